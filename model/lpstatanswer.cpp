@@ -219,20 +219,22 @@ QByteArray asciiFolded(QByteArray bytes)
 
 // The names of the queues lpstat lists beside the asked ones: those that
 // equal, ignoring ASCII case, consecutive items of the list joined by commas,
-// where that join is not itself a name asked.
+// where that join is not itself a name asked. A word without a comma can be
+// one only as the piece of an asked name with a comma, so the items are
+// split and indexed at the first word that may be one.
 class UnaskedNames
 {
 public:
-    UnaskedNames(const QStringList &queueNames, const QHash<QByteArray, int> &asked)
-        : m_items(lpstatQueueList(queueNames).toUtf8().split(',')), m_asked(asked)
+    UnaskedNames(const QStringList &queueNames, const QHash<QByteArray, int> &asked, bool askedComma)
+        : m_queueNames(queueNames), m_asked(asked), m_askedComma(askedComma)
     {
-        for (int i = 0; i < m_items.size(); ++i)
-            m_positions[asciiFolded(m_items.at(i))].append(i);
     }
 
     // Whether a word that is no name asked names a queue listed unasked.
     bool contains(const QByteArray &word)
     {
+        if (!m_askedComma && !word.contains(','))
+            return false;
         auto known = m_known.constFind(word);
         if (known == m_known.constEnd())
             known = m_known.insert(word, find(word));
@@ -240,13 +242,20 @@ public:
     }
 
 private:
-    QList<QByteArray> m_items;
+    const QStringList &m_queueNames;
     const QHash<QByteArray, int> &m_asked;
+    const bool m_askedComma;
+    QList<QByteArray> m_items;                   // empty until the first lookup
     QHash<QByteArray, QVector<int>> m_positions; // of each folded item
     QHash<QByteArray, bool> m_known;             // words already looked up
 
-    bool find(const QByteArray &word) const
+    bool find(const QByteArray &word)
     {
+        if (m_items.isEmpty()) {
+            m_items = lpstatQueueList(m_queueNames).toUtf8().split(',');
+            for (int i = 0; i < m_items.size(); ++i)
+                m_positions[asciiFolded(m_items.at(i))].append(i);
+        }
         const QList<QByteArray> pieces = asciiFolded(word).split(',');
         for (int first : m_positions.value(pieces.first())) {
             if (first + pieces.size() > m_items.size())
@@ -276,13 +285,15 @@ QList<QByteArray> lpstatOutputByQueue(const QByteArray &standardOutput, const QS
     // Each name once: lpstat prints a queue asked for twice only once.
     QHash<QByteArray, int> distinct;
     QVector<int> distinctOf;
+    bool askedComma = false;
     for (const QString &name : queueNames) {
         const QByteArray bytes = name.toUtf8();
         if (!distinct.contains(bytes))
             distinct.insert(bytes, distinct.size());
         distinctOf.append(distinct.value(bytes));
+        askedComma = askedComma || bytes.contains(',');
     }
-    UnaskedNames unasked(queueNames, distinct);
+    UnaskedNames unasked(queueNames, distinct, askedComma);
 
     QVector<AnswerLine> lines;
     QVector<QVector<int>> linesOfName(distinct.size());
