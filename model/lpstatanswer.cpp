@@ -4,6 +4,8 @@
 #include <QSet>
 #include <QVector>
 
+#include <cctype>
+
 namespace {
 
 enum class LineRole { Open, Header, Message };
@@ -344,4 +346,26 @@ QList<QByteArray> lpstatOutputByQueue(const QByteArray &standardOutput, const QS
     for (int i = 0; i < queueNames.size(); ++i)
         parts[i] = distinctParts.at(distinctOf.at(i));
     return parts;
+}
+
+QByteArray lpstatSentence(const QByteArray &ownLines, const QString &queueName)
+{
+    const QByteArray line = ownLines.left(ownLines.indexOf('\n'));
+    const QByteArray name = asciiFolded(queueName.toUtf8());
+    const QList<QByteArray> words = line.split(' ');
+    int at = 0;
+    while (at < words.size() && (name.isEmpty() || asciiFolded(words.at(at)) != name))
+        ++at;
+    if (at == words.size())
+        return line;
+    // The job lpstat names after a printing queue: the name as printed, a
+    // dash, the job's number.
+    const QByteArray job = words.at(at) + '-';
+    QList<QByteArray> after = words.mid(at + 1);
+    for (QByteArray &word : after) {
+        if (word.startsWith(job) && word.size() > job.size()
+            && std::isdigit(static_cast<unsigned char>(word.at(job.size()))))
+            word.clear();
+    }
+    return after.join(' ');
 }

@@ -176,6 +176,73 @@ private slots:
         QFETCH(QList<QByteArray>, parts);
         QCOMPARE(lpstatOutputByQueue(output, names), parts);
     }
+
+    // The state word stands in lpstat's sentence about the queue, after its
+    // name: a name or a state message holding another state's word leaves
+    // it as it is, in each language lpstat speaks (the lines as lpstat
+    // writes them on a queue's own run).
+    void stateFromTheQueuesSentence_data()
+    {
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected");
+        const QByteArray since = "since Sat 12 Dec 2026 02:09:06 PM UTC";
+        QTest::newRow("paused, named idle")
+            << QByteArray("printer idle disabled " + since + " -\n\tPaused\n") << "idle" << "Paused";
+        QTest::newRow("paused, named with idle inside")
+            << QByteArray("printer Lab_idle disabled " + since + " -\n\tPaused\n") << "Lab_idle" << "Paused";
+        QTest::newRow("German, paused, named with Leerlauf")
+            << QByteArray("Drucker Leerlauf2 ist deaktiviert seit Sa 12 Dez 2026 14:09:06 UTC -\n\tPaused\n")
+            << "Leerlauf2" << "Paused";
+        QTest::newRow("Spanish, paused, named ociosa")
+            << QString::fromUtf8("la impresora ociosa est\xc3\xa1 deshabilitada desde s\xc3\xa1" "b 12 dic 2026 -\n"
+                                 "\tPaused\n").toUtf8()
+            << "ociosa" << "Paused";
+        QTest::newRow("paused with a reason holding an idle word")
+            << QByteArray("printer Plain disabled " + since + " -\n\tinactive until the toner comes\n") << "Plain"
+            << "Paused";
+        QTest::newRow("Italian, paused with such a reason")
+            << QString::fromUtf8("la stampante Plain \xc3\xa8 stata disabilitata da sab 12 dic 2026, 14:09:06\n"
+                                 "\tinactive until the toner comes\n").toUtf8()
+            << "Plain" << "Paused";
+        QTest::newRow("printing, named disabled")
+            << QByteArray("printer disabled now printing disabled-1.  enabled " + since + "\n") << "disabled"
+            << "Printing";
+        // Its job bears its name too.
+        QTest::newRow("Italian, printing, named with idle inside")
+            << QString::fromUtf8("la stampante Lab_idle sta stampando Lab_idle-4. \xc3\xa8 stata abilitata da sab\n")
+                   .toUtf8()
+            << "Lab_idle" << "Printing";
+        QTest::newRow("Brazilian, printing, named inativa")
+            << QString::fromUtf8("impressora inativa est\xc3\xa1 imprimindo inativa-7; habilitada desde s\xc3\xa1" "b\n")
+                   .toUtf8()
+            << "inativa" << "Printing";
+        QTest::newRow("printing with a message holding an idle word")
+            << QByteArray("printer Office now printing Office-3.  enabled " + since + "\n\tWarming up, idle soon\n")
+            << "Office" << "Printing";
+        QTest::newRow("a name with a comma")
+            << QByteArray("printer Lab,idle disabled " + since + " -\n\tPaused\n") << "Lab,idle" << "Paused";
+        // CUPS takes a name in any ASCII case; lpstat prints it as it was made.
+        QTest::newRow("asked in another case")
+            << QByteArray("printer Lab_idle disabled " + since + " -\n\tPaused\n") << "lab_idle" << "Paused";
+        // A sentence without a state word shows lpstat's lines, not the
+        // state its name would suggest.
+        QTest::newRow("no state word but in the name")
+            << QByteArray("printer idle is holding new jobs.  enabled " + since + "\n") << "idle"
+            << QString("printer idle is holding new jobs.  enabled " + since);
+        // Where the name stands in no word of the first line, that line is
+        // the sentence: still no state message.
+        QTest::newRow("name not a word of the line")
+            << QByteArray("printer \"Plain\" disabled " + since + " -\n\tinactive\n") << "Plain" << "Paused";
+    }
+
+    void stateFromTheQueuesSentence()
+    {
+        QFETCH(QByteArray, lines);
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        QCOMPARE(printerStateFromLines(lines, name), expected);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestLpstatAnswer)

@@ -33,6 +33,21 @@ class TestQueueState : public QObject
 
 private:
     QString m_server;
+    QScopedPointer<QTemporaryDir> m_sentenceLocales; // made at first use
+
+    // English and German made once for the tests that need only those.
+    QString sentenceLocales()
+    {
+        if (!m_sentenceLocales) {
+            m_sentenceLocales.reset(new QTemporaryDir);
+            if (!m_sentenceLocales->isValid()
+                || !makeLocales(m_sentenceLocales->path(), {"en_US.UTF-8", "de_DE.UTF-8"})) {
+                m_sentenceLocales.reset();
+                return QString();
+            }
+        }
+        return m_sentenceLocales->path();
+    }
 
     // Admin tools live in sbin, which an ordinary user's PATH may lack.
     static QString tool(const QString &name)
@@ -116,6 +131,22 @@ private:
         counting.write("exec '" + QFile::encodeName(lpstat) + "' \"$@\"\n");
         counting.close();
         return counting.setPermissions(counting.permissions() | QFileDevice::ExeOwner);
+    }
+
+    // Waits until lpstat, in English, says the queue prints, for at most 20 s.
+    static bool waitForPrinting(const QString &queue)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        const QStringList command{"LC_ALL=C", "LANG=C", "LANGUAGE=", tool("lpstat"), "-p" + queue};
+        while (!ProcessRunner::run("env", command).standardOutput.contains(" now printing ")) {
+            if (timer.elapsed() > 20000) {
+                qWarning("%s does not print", qPrintable(queue));
+                return false;
+            }
+            QThread::msleep(200);
+        }
+        return true;
     }
 
     // Polls printerState until it answers want, for at most timeoutMs.
@@ -725,6 +756,91 @@ private slots:
                 const QString want = language.words.at(queues.at(i).second);
                 if (rows.at(i) != names.at(i) + '\t' + want + '\t' + want)
                     wrong << language.locale + ": " + rows.at(i) + " (want " + want + ")";
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+    }
+
+    // The Status word is read from lpstat's sentence about the queue, after
+    // its name: a name holding another state's word, in one language or
+    // another, and a state message holding one leave the word as it is,
+    // asked alone and in a list, with lpstat and the panel in English and in
+    // German. A name with a comma is asked alone and its list brings its
+    // pieces, which a list of theirs asks together with it listed unasked.
+    void stateWordFromTheQueuesSentence_data()
+    {
+        QTest::addColumn<QStringList>("added"); // asked in this order
+        QTest::addColumn<QStringList>("paused");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QStringList>("printing");
+        QTest::addColumn<QStringList>("states");
+        const QStringList none;
+        const QStringList idleNames{"idle", "Lab_idle", "Leerlauf2", "inattiva", "ociosa"};
+        QTest::newRow("paused, named after idle words")
+            << idleNames << idleNames << QString() << none
+            << QStringList{"Paused", "Paused", "Paused", "Paused", "Paused"};
+        QTest::newRow("paused with a reason holding an idle word")
+            << QStringList{"Toner_Wait"} << QStringList{"Toner_Wait"} << "inactive until the toner comes" << none
+            << QStringList{"Paused"};
+        const QStringList printingNames{"disabled", "deaktiviert", "Lab_idle"};
+        QTest::newRow("printing, named after paused and idle words")
+            << printingNames << none << QString() << printingNames << QStringList{"Printing", "Printing", "Printing"};
+        const QStringList commaNames{"Lab", "idle", "Lab,idle"};
+        QTest::newRow("a name with a comma, paused")
+            << commaNames << QStringList{"Lab,idle"} << QString() << none << QStringList{"Idle", "Idle", "Paused"};
+        QTest::newRow("the pieces of a name with a comma, one paused")
+            << commaNames << QStringList{"idle"} << QString() << none << QStringList{"Idle", "Paused", "Idle"};
+    }
+
+    void stateWordFromTheQueuesSentence()
+    {
+        QFETCH(QStringList, added);
+        QFETCH(QStringList, paused);
+        QFETCH(QString, reason);
+        QFETCH(QStringList, printing);
+        QFETCH(QStringList, states);
+        const QString locales = sentenceLocales();
+        QVERIFY(!locales.isEmpty());
+
+        // Removed queues take their jobs with them.
+        QueueRestorer restorer;
+        for (const QString &name : added) {
+            restorer.added << name;
+            QVERIFY(runTool("lpadmin", {"-p" + name, "-E", "-v", "file:/dev/null", "-P",
+                                        QStringLiteral(HALVANE_FIXTURES "/cups-office.ppd")}));
+        }
+        QString error;
+        for (const QString &name : paused)
+            QVERIFY2(queuepause::setPaused(name, true, &error, reason), qPrintable(error));
+        QTemporaryFile job;
+        QVERIFY(job.open());
+        job.write("hello\n");
+        job.flush();
+        QVERIFY(job.setPermissions(job.permissions() | QFileDevice::ReadOther | QFileDevice::ReadGroup));
+        for (const QString &name : printing) {
+            // The stub filter holds a job with this title, so the queue prints.
+            QVERIFY(runTool("lp", {"-d", name, "-t", "hold-printing-sentence", job.fileName()}));
+            QVERIFY(waitForPrinting(name));
+        }
+
+        const QHash<QString, QString> german{{"Idle", "Bereit"}, {"Paused", "Angehalten"}, {"Printing", "Druckt"}};
+        const QList<QPair<QString, QString>> languages{{"en_US.UTF-8", ":/strings/english"},
+                                                       {"de_DE.UTF-8", ":/strings/german"}};
+        QStringList wrong;
+        for (const auto &language : languages) {
+            const ProcessResult child = ProcessRunner::run(
+                "env",
+                localeEnvironment(locales, language.first)
+                    + QStringList{"HALVANE_WORDS_PROBE=" + language.second, "HALVANE_WORDS_QUEUES=" + added.join(' '),
+                                  QCoreApplication::applicationFilePath()},
+                60000);
+            QVERIFY2(child.succeeded(), qPrintable(language.first + ": " + child.standardError));
+            const QStringList rows = QString::fromUtf8(child.standardOutput).split('\n', Qt::SkipEmptyParts);
+            QCOMPARE(rows.size(), added.size());
+            for (int i = 0; i < added.size(); ++i) {
+                const QString want = language.first.startsWith("de") ? german.value(states.at(i)) : states.at(i);
+                if (rows.at(i) != added.at(i) + '\t' + want + '\t' + want)
+                    wrong << language.first + ": " + rows.at(i) + " (want " + want + ")";
             }
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
