@@ -133,6 +133,24 @@ private:
         return counting.setPermissions(counting.permissions() | QFileDevice::ExeOwner);
     }
 
+    // A queue of the sample office PPD, which a test removes again.
+    static bool addOfficeQueue(const QString &name)
+    {
+        return runTool("lpadmin", {"-p" + name, "-E", "-v", "file:/dev/null", "-P",
+                                   QStringLiteral(HALVANE_FIXTURES "/cups-office.ppd")});
+    }
+
+    // A job that the stub filter holds while it prints (a title beginning
+    // "hold-printing"), so that the queue shows as printing.
+    static bool sendHeldJob(const QString &queue, const QString &title)
+    {
+        QTemporaryFile job;
+        if (!job.open() || job.write("hello\n") < 0 || !job.flush()
+            || !job.setPermissions(job.permissions() | QFileDevice::ReadOther | QFileDevice::ReadGroup))
+            return false;
+        return runTool("lp", {"-d", queue, "-t", title, job.fileName()});
+    }
+
     // Waits until lpstat, in English, says the queue prints, for at most 20 s.
     static bool waitForPrinting(const QString &queue)
     {
@@ -306,8 +324,7 @@ private slots:
         QFETCH(QStringList, expected);
         QueueRestorer restorer;
         restorer.added << "all";
-        QVERIFY(runTool("lpadmin", {"-pall", "-E", "-v", "file:/dev/null", "-P",
-                                    QStringLiteral(HALVANE_FIXTURES "/cups-office.ppd")}));
+        QVERIFY(addOfficeQueue("all"));
         QString error;
         QVERIFY2(queuepause::setPaused("all", true, &error, "Out of paper"), qPrintable(error));
         // "-Dash" is listed before "all", and is idle.
@@ -362,8 +379,7 @@ private slots:
         QueueRestorer restorer;
         for (const QString &name : added) {
             restorer.added << name;
-            QVERIFY(runTool("lpadmin", {"-p" + name, "-E", "-v", "file:/dev/null", "-P",
-                                        QStringLiteral(HALVANE_FIXTURES "/cups-office.ppd")}));
+            QVERIFY(addOfficeQueue(name));
         }
         QString error;
         for (const QString &name : paused)
@@ -394,8 +410,7 @@ private slots:
         QueueRestorer restorer;
         for (const QString &name : QStringList{"Q2", "x", listed}) {
             restorer.added << name;
-            QVERIFY(runTool("lpadmin", {"-p" + name, "-E", "-v", "file:/dev/null", "-P",
-                                        QStringLiteral(HALVANE_FIXTURES "/cups-office.ppd")}));
+            QVERIFY(addOfficeQueue(name));
         }
         QString error;
         QVERIFY2(queuepause::setPaused("Q2", true, &error), qPrintable(error));
@@ -528,8 +543,7 @@ private slots:
         QueueRestorer restorer;
         for (const QString &name : wordNames) {
             restorer.added << name;
-            QVERIFY(runTool("lpadmin", {"-p" + name, "-E", "-v", "file:/dev/null", "-P",
-                                        QStringLiteral(HALVANE_FIXTURES "/cups-office.ppd")}));
+            QVERIFY(addOfficeQueue(name));
         }
         QString error;
         restorer.paused << "la";
@@ -678,13 +692,7 @@ private slots:
 
     void printingQueue()
     {
-        // The stub filter holds a job with this title, so the queue prints.
-        QTemporaryFile job;
-        QVERIFY(job.open());
-        job.write("hello\n");
-        job.flush();
-        QVERIFY(job.setPermissions(job.permissions() | QFileDevice::ReadOther | QFileDevice::ReadGroup));
-        QVERIFY(runTool("lp", {"-d", "Quorvan_Office", "-t", "hold-printing-state", job.fileName()}));
+        QVERIFY(sendHeldJob("Quorvan_Office", "hold-printing-state"));
         const QString state = waitForState("Quorvan_Office", "Printing", 20000);
         QVERIFY(runTool("cancel", {"-a", "Quorvan_Office"}));
         QCOMPARE(state, QString("Printing"));
@@ -729,14 +737,8 @@ private slots:
         QVERIFY2(queuepause::setPaused("Quorvan_Color", true, &error, "Out of paper"), qPrintable(error));
         restorer.paused << "Cost$Center";
         QVERIFY2(queuepause::setPaused("Cost$Center", true, &error), qPrintable(error));
-        QTemporaryFile job;
-        QVERIFY(job.open());
-        job.write("hello\n");
-        job.flush();
-        QVERIFY(job.setPermissions(job.permissions() | QFileDevice::ReadOther | QFileDevice::ReadGroup));
         restorer.printing << "Quorvan_Finisher";
-        // The stub filter holds a job with this title, so the queue prints.
-        QVERIFY(runTool("lp", {"-d", "Quorvan_Finisher", "-t", "hold-printing-words", job.fileName()}));
+        QVERIFY(sendHeldJob("Quorvan_Finisher", "hold-printing-words"));
         QCOMPARE(waitForState("Quorvan_Finisher", "Printing", 20000), QString("Printing"));
 
         QStringList names, wrong;
@@ -806,20 +808,13 @@ private slots:
         QueueRestorer restorer;
         for (const QString &name : added) {
             restorer.added << name;
-            QVERIFY(runTool("lpadmin", {"-p" + name, "-E", "-v", "file:/dev/null", "-P",
-                                        QStringLiteral(HALVANE_FIXTURES "/cups-office.ppd")}));
+            QVERIFY(addOfficeQueue(name));
         }
         QString error;
         for (const QString &name : paused)
             QVERIFY2(queuepause::setPaused(name, true, &error, reason), qPrintable(error));
-        QTemporaryFile job;
-        QVERIFY(job.open());
-        job.write("hello\n");
-        job.flush();
-        QVERIFY(job.setPermissions(job.permissions() | QFileDevice::ReadOther | QFileDevice::ReadGroup));
         for (const QString &name : printing) {
-            // The stub filter holds a job with this title, so the queue prints.
-            QVERIFY(runTool("lp", {"-d", name, "-t", "hold-printing-sentence", job.fileName()}));
+            QVERIFY(sendHeldJob(name, "hold-printing-sentence"));
             QVERIFY(waitForPrinting(name));
         }
 
