@@ -4,6 +4,8 @@
 #include <QSet>
 #include <QVector>
 
+#include <cctype>
+
 namespace {
 
 enum class LineRole { Open, Header, Message };
@@ -219,20 +221,22 @@ QByteArray asciiFolded(QByteArray bytes)
 
 // The names of the queues lpstat lists beside the asked ones: those that
 // equal, ignoring ASCII case, consecutive items of the list joined by commas,
-// where that join is not itself a name asked.
+// where that join is not itself a name asked. A word without a comma can be
+// one only as the piece of an asked name with a comma, so the items are
+// split and indexed at the first word that may be one.
 class UnaskedNames
 {
 public:
-    UnaskedNames(const QStringList &queueNames, const QHash<QByteArray, int> &asked)
-        : m_items(lpstatQueueList(queueNames).toUtf8().split(',')), m_asked(asked)
+    UnaskedNames(const QStringList &queueNames, const QHash<QByteArray, int> &asked, bool askedComma)
+        : m_queueNames(queueNames), m_asked(asked), m_askedComma(askedComma)
     {
-        for (int i = 0; i < m_items.size(); ++i)
-            m_positions[asciiFolded(m_items.at(i))].append(i);
     }
 
     // Whether a word that is no name asked names a queue listed unasked.
     bool contains(const QByteArray &word)
     {
+        if (!m_askedComma && !word.contains(','))
+            return false;
         auto known = m_known.constFind(word);
         if (known == m_known.constEnd())
             known = m_known.insert(word, find(word));
@@ -240,13 +244,20 @@ public:
     }
 
 private:
-    QList<QByteArray> m_items;
+    const QStringList &m_queueNames;
     const QHash<QByteArray, int> &m_asked;
+    const bool m_askedComma;
+    QList<QByteArray> m_items;                   // empty until the first lookup
     QHash<QByteArray, QVector<int>> m_positions; // of each folded item
     QHash<QByteArray, bool> m_known;             // words already looked up
 
-    bool find(const QByteArray &word) const
+    bool find(const QByteArray &word)
     {
+        if (m_items.isEmpty()) {
+            m_items = lpstatQueueList(m_queueNames).toUtf8().split(',');
+            for (int i = 0; i < m_items.size(); ++i)
+                m_positions[asciiFolded(m_items.at(i))].append(i);
+        }
         const QList<QByteArray> pieces = asciiFolded(word).split(',');
         for (int first : m_positions.value(pieces.first())) {
             if (first + pieces.size() > m_items.size())
@@ -276,13 +287,15 @@ QList<QByteArray> lpstatOutputByQueue(const QByteArray &standardOutput, const QS
     // Each name once: lpstat prints a queue asked for twice only once.
     QHash<QByteArray, int> distinct;
     QVector<int> distinctOf;
+    bool askedComma = false;
     for (const QString &name : queueNames) {
         const QByteArray bytes = name.toUtf8();
         if (!distinct.contains(bytes))
             distinct.insert(bytes, distinct.size());
         distinctOf.append(distinct.value(bytes));
+        askedComma = askedComma || bytes.contains(',');
     }
-    UnaskedNames unasked(queueNames, distinct);
+    UnaskedNames unasked(queueNames, distinct, askedComma);
 
     QVector<AnswerLine> lines;
     QVector<QVector<int>> linesOfName(distinct.size());
@@ -333,4 +346,26 @@ QList<QByteArray> lpstatOutputByQueue(const QByteArray &standardOutput, const QS
     for (int i = 0; i < queueNames.size(); ++i)
         parts[i] = distinctParts.at(distinctOf.at(i));
     return parts;
+}
+
+QByteArray lpstatSentence(const QByteArray &ownLines, const QString &queueName)
+{
+    const QByteArray line = ownLines.left(ownLines.indexOf('\n'));
+    const QByteArray name = asciiFolded(queueName.toUtf8());
+    const QList<QByteArray> words = line.split(' ');
+    int at = 0;
+    while (at < words.size() && (name.isEmpty() || asciiFolded(words.at(at)) != name))
+        ++at;
+    if (at == words.size())
+        return line;
+    // The job lpstat names after a printing queue: the name as printed, a
+    // dash, the job's number.
+    const QByteArray job = words.at(at) + '-';
+    QList<QByteArray> after = words.mid(at + 1);
+    for (QByteArray &word : after) {
+        if (word.startsWith(job) && word.size() > job.size()
+            && std::isdigit(static_cast<unsigned char>(word.at(job.size()))))
+            word.clear();
+    }
+    return after.join(' ');
 }

@@ -21,3 +21,10 @@ QString lpstatQueueList(const QStringList &queueNames);
 // no queue asked and ends the lines of the one before it, unless the lines
 // after it show it to be part of a state message.
 QList<QByteArray> lpstatOutputByQueue(const QByteArray &standardOutput, const QStringList &queueNames);
+
+// lpstat's sentence about a queue, from the lines its own "lpstat -pNAME"
+// prints: the first line's words after the first one that is the queue's
+// name (ignoring ASCII case, as CUPS does), with the queue's job ("NAME-12")
+// left out, so that neither the name nor a state message stands in it. The
+// whole first line when no word there is the name.
+QByteArray lpstatSentence(const QByteArray &ownLines, const QString &queueName);

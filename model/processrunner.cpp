@@ -1,18 +1,15 @@
 #include "processrunner.h"
 
-#include <QDeadlineTimer>
 #include <QProcess>
+#include <QThread>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
 namespace {
 
 constexpr int killGraceMs = 3000;
-// While several programs run, the wait blocks on one of them for at most
-// this long before it looks at the others: one that ended, or that filled
-// its pipe, waits no longer than that.
-constexpr int pollSliceMs = 2;
 
 void readOutput(QProcess &process, ProcessResult &result)
 {
@@ -62,52 +59,24 @@ ProcessResult ProcessRunner::run(const QString &program, const QStringList &argu
 QList<ProcessResult> ProcessRunner::runAll(const QString &program, const QList<QStringList> &argumentLists,
                                            int timeoutMs, int maxRunning)
 {
-    struct Run
-    {
-        std::unique_ptr<QProcess> process;
-        int index;
-        QDeadlineTimer deadline;
+    const int count = argumentLists.size();
+    std::vector<ProcessResult> results(count);
+    // Each lane runs one program at a time and blocks on its end, its pipes
+    // and its limit, as run() does: nothing wakes between those. The calling
+    // thread is one lane; the others are threads of their own.
+    std::atomic<int> next{0};
+    const auto lane = [&] {
+        for (int i = next.fetch_add(1); i < count; i = next.fetch_add(1))
+            results[i] = run(program, argumentLists.at(i), timeoutMs);
     };
-
-    QList<ProcessResult> results;
-    results.reserve(argumentLists.size());
-    for (int i = 0; i < argumentLists.size(); ++i)
-        results.append(ProcessResult());
-
-    std::vector<Run> running;
-    int next = 0;
-    maxRunning = qMax(1, maxRunning);
-    while (next < argumentLists.size() || !running.empty()) {
-        while (next < argumentLists.size() && int(running.size()) < maxRunning) {
-            auto process = std::make_unique<QProcess>();
-            process->start(program, argumentLists.at(next));
-            if (process->waitForStarted(timeoutMs)) {
-                results[next].started = true;
-                process->closeWriteChannel();
-                // Its own limit, counted from its own start, as run() has it.
-                running.push_back({std::move(process), next, QDeadlineTimer(timeoutMs)});
-            }
-            ++next;
-        }
-        if (running.empty())
-            continue;
-
-        const qint64 left = running.front().deadline.remainingTime();
-        running.front().process->waitForFinished(left < 0 ? pollSliceMs : int(qMin<qint64>(left, pollSliceMs)));
-        for (auto it = running.begin(); it != running.end();) {
-            QProcess &process = *it->process;
-            // waitForFinished(0) reads what is in the pipes and notices an end.
-            if (process.state() != QProcess::NotRunning && !process.waitForFinished(0)
-                && !it->deadline.hasExpired()) {
-                ++it;
-                continue;
-            }
-            if (process.state() == QProcess::NotRunning)
-                collectFinished(process, results[it->index]);
-            else
-                stopOverdue(process, results[it->index]);
-            it = running.erase(it);
-        }
+    std::vector<std::unique_ptr<QThread>> helpers;
+    const int lanes = qMin(qMax(1, maxRunning), count);
+    for (int i = 1; i < lanes; ++i) {
+        helpers.emplace_back(QThread::create(lane));
+        helpers.back()->start();
     }
-    return results;
+    lane();
+    for (const auto &helper : helpers)
+        helper->wait();
+    return QList<ProcessResult>(results.cbegin(), results.cend());
 }

@@ -30,7 +30,9 @@ public:
     // The program once per argument list, up to maxRunning of them at a
     // time, each with the time limit run() gives one; waits for all. The
     // results stand in the order of the lists, each as run() gives it
-    // (standard input closed at once).
+    // (standard input closed at once). The calling thread runs one program
+    // after another as run() does, and up to maxRunning - 1 threads of the
+    // call's own run the others alike.
     static QList<ProcessResult> runAll(const QString &program, const QList<QStringList> &argumentLists,
                                        int timeoutMs = 30000, int maxRunning = 16);
 };

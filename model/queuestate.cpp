@@ -51,6 +51,17 @@ QStringList lpstatArguments(const QStringList &queueNames)
     return {QStringLiteral("-p") + lpstatQueueList(queueNames)};
 }
 
+const StateClass *matchingClass(const QString &text)
+{
+    for (const StateClass &stateClass : stateClasses()) {
+        for (const QString &word : stateClass.words) {
+            if (text.contains(word))
+                return &stateClass;
+        }
+    }
+    return nullptr;
+}
+
 // The state from a run for one queue. A list of more than one item (a name
 // with a comma, "all,all") also lists other queues: only the queue's own
 // lines count, and without them it is not there.
@@ -59,11 +70,11 @@ QString stateOf(const QString &queueName, const ProcessResult &result)
     if (!result.succeeded())
         return lpstatFailedText();
     if (!lpstatQueueList({queueName}).contains(QLatin1Char(',')))
-        return printerStateText(lpstatOutputText(result.standardOutput));
+        return printerStateFromLines(result.standardOutput, queueName);
     const QByteArray own = lpstatOutputByQueue(result.standardOutput, {queueName}).first();
     if (own.isEmpty())
         return lpstatFailedText();
-    return printerStateText(lpstatOutputText(own));
+    return printerStateFromLines(own, queueName);
 }
 
 } // namespace
@@ -77,13 +88,14 @@ QString lpstatOutputText(const QByteArray &standardOutput)
 
 QString printerStateText(const QString &output)
 {
-    for (const StateClass &stateClass : stateClasses()) {
-        for (const QString &word : stateClass.words) {
-            if (output.contains(word))
-                return QCoreApplication::translate("QObject", stateClass.answer);
-        }
-    }
-    return output;
+    const StateClass *stateClass = matchingClass(output);
+    return stateClass ? QCoreApplication::translate("QObject", stateClass->answer) : output;
+}
+
+QString printerStateFromLines(const QByteArray &ownLines, const QString &queueName)
+{
+    const StateClass *stateClass = matchingClass(lpstatOutputText(lpstatSentence(ownLines, queueName)));
+    return stateClass ? QCoreApplication::translate("QObject", stateClass->answer) : lpstatOutputText(ownLines);
 }
 
 int lpstatListRoom()
@@ -168,7 +180,7 @@ QStringList printerStates(const QStringList &queueNames, int listRoom)
             if (parts.value(k).isEmpty())
                 alone.append(batch.at(k));
             else
-                states[batch.at(k)] = printerStateText(lpstatOutputText(parts.at(k)));
+                states[batch.at(k)] = printerStateFromLines(parts.at(k), queueNames.at(batch.at(k)));
         }
     }
 

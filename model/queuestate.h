@@ -6,7 +6,8 @@
 
 // The state of one queue as "Idle", "Paused" or "Printing" (translated, in
 // the QObject context), from "lpstat -pNAME" in whatever language lpstat
-// speaks. The queue name goes to lpstat attached to its switch, never
+// speaks, read from lpstat's sentence about the queue
+// (printerStateFromLines). The queue name goes to lpstat attached to its switch, never
 // through a shell; a queue named "all" as "-pall,all", since "-pall" lists
 // every queue. Where lpstat also lists other queues (a name with a comma
 // brings its pieces, "all,all" the queue "all") only the queue's own lines
@@ -29,6 +30,11 @@ QStringList printerStates(const QStringList &queueNames, int listRoom = lpstatLi
 // The state word for lpstat's output (line feeds already dropped), or the
 // output itself when no word matches.
 QString printerStateText(const QString &output);
+// The state word of a queue from the lines its own lpstat run prints, looked
+// for only in lpstat's sentence about the queue after the queue's name
+// (lpstatSentence): a name or a state message that holds a state word does
+// not count. Without a word there, the lines as lpstatOutputText gives them.
+QString printerStateFromLines(const QByteArray &ownLines, const QString &queueName);
 // lpstat's standard output as printerStateText gets it: without line feeds,
 // at most 1022 bytes, decoded as UTF-8.
 QString lpstatOutputText(const QByteArray &standardOutput);

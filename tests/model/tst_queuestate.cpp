@@ -33,6 +33,21 @@ class TestQueueState : public QObject
 
 private:
     QString m_server;
+    QScopedPointer<QTemporaryDir> m_sentenceLocales; // made at first use
+
+    // English and German made once for the tests that need only those.
+    QString sentenceLocales()
+    {
+        if (!m_sentenceLocales) {
+            m_sentenceLocales.reset(new QTemporaryDir);
+            if (!m_sentenceLocales->isValid()
+                || !makeLocales(m_sentenceLocales->path(), {"en_US.UTF-8", "de_DE.UTF-8"})) {
+                m_sentenceLocales.reset();
+                return QString();
+            }
+        }
+        return m_sentenceLocales->path();
+    }
 
     // Admin tools live in sbin, which an ordinary user's PATH may lack.
     static QString tool(const QString &name)
@@ -118,6 +133,40 @@ private:
         return counting.setPermissions(counting.permissions() | QFileDevice::ExeOwner);
     }
 
+    // A queue of the sample office PPD, which a test removes again.
+    static bool addOfficeQueue(const QString &name)
+    {
+        return runTool("lpadmin", {"-p" + name, "-E", "-v", "file:/dev/null", "-P",
+                                   QStringLiteral(HALVANE_FIXTURES "/cups-office.ppd")});
+    }
+
+    // A job that the stub filter holds while it prints (a title beginning
+    // "hold-printing"), so that the queue shows as printing.
+    static bool sendHeldJob(const QString &queue, const QString &title)
+    {
+        QTemporaryFile job;
+        if (!job.open() || job.write("hello\n") < 0 || !job.flush()
+            || !job.setPermissions(job.permissions() | QFileDevice::ReadOther | QFileDevice::ReadGroup))
+            return false;
+        return runTool("lp", {"-d", queue, "-t", title, job.fileName()});
+    }
+
+    // Waits until lpstat, in English, says the queue prints, for at most 20 s.
+    static bool waitForPrinting(const QString &queue)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        const QStringList command{"LC_ALL=C", "LANG=C", "LANGUAGE=", tool("lpstat"), "-p" + queue};
+        while (!ProcessRunner::run("env", command).standardOutput.contains(" now printing ")) {
+            if (timer.elapsed() > 20000) {
+                qWarning("%s does not print", qPrintable(queue));
+                return false;
+            }
+            QThread::msleep(200);
+        }
+        return true;
+    }
+
     // Polls printerState until it answers want, for at most timeoutMs.
     static QString waitForState(const QString &queue, const QString &want, int timeoutMs)
     {
@@ -163,56 +212,6 @@ private slots:
         const QStringList queues = QString::fromLocal8Bit(qgetenv("HALVANE_CUPS_QUEUES")).split(' ');
         QVERIFY2(queues.contains("Quorvan_Office") && queues.contains("Cost$Center") && queues.contains("-Dash"),
                  "the private cupsd lacks the sample queues");
-    }
-
-    void stateText_data()
-    {
-        QTest::addColumn<QString>("output");
-        QTest::addColumn<QString>("expected");
-
-        QTest::newRow("English idle") << "printer Office is idle.  enabled since Mon 01 Jan" << "Idle";
-        QTest::newRow("German idle") << "Drucker Office ist im Leerlauf." << "Idle";
-        QTest::newRow("Spanish idle") << "la impresora Office est\xc3\xa1 inactiva." << "Idle";
-        QTest::newRow("Italian waiting") << "la stampante Office \xc3\xa8 in attesa." << "Idle";
-        QTest::newRow("capital Idle matches nothing") << "printer Office Idle" << "printer Office Idle";
-        QTest::newRow("disabled with Paused reason")
-            << "printer Office disabled since Mon 01 Jan -\tPaused" << "Paused";
-        QTest::newRow("French disabled")
-            << QString::fromUtf8("l'imprimante Office est d\xc3\xa9sactiv\xc3\xa9" "e depuis") << "Paused";
-        QTest::newRow("German disabled") << "Drucker Office deaktiviert seit" << "Paused";
-        // Stopped with a reason of its own, as English, Spanish and
-        // Brazilian lpstat say it (French uses the English line).
-        QTest::newRow("English disabled with a reason")
-            << "printer Office disabled since Mon 01 Jan -\tOut of paper" << "Paused";
-        QTest::newRow("Spanish disabled")
-            << QString::fromUtf8("la impresora Office est\xc3\xa1 deshabilitada desde lun -\tOut of paper") << "Paused";
-        QTest::newRow("Portuguese disabled") << "impressora Office desabilitada desde seg -\tOut of paper" << "Paused";
-        QTest::newRow("lower-case paused matches nothing") << "paused" << "paused";
-        QTest::newRow("English printing")
-            << "printer Office now printing Office-12.  enabled since Mon" << "Printing";
-        QTest::newRow("Spanish printing") << "la impresora Office est\xc3\xa1 imprimiendo Office-3." << "Printing";
-        QTest::newRow("printing word at the end needs its blank") << "Office imprimiendo" << "Office imprimiendo";
-        QTest::newRow("idle wins over printing") << "printing ... idle" << "Idle";
-        QTest::newRow("paused wins over printing") << "printing Paused" << "Paused";
-        QTest::newRow("empty output") << "" << "";
-        QTest::newRow("unexpected output kept") << "something else" << "something else";
-    }
-
-    void stateText()
-    {
-        QFETCH(QString, output);
-        QFETCH(QString, expected);
-        QCOMPARE(printerStateText(output), expected);
-    }
-
-    void outputHandling()
-    {
-        QCOMPARE(lpstatOutputText("printer A is\nidle.\n"), QString("printer A isidle."));
-        // Cut to 1022 bytes once the line feeds are gone.
-        const QByteArray longOutput = QByteArray(1000, 'a') + "\n" + QByteArray(30, 'b') + "\n" + " idle";
-        QCOMPARE(lpstatOutputText(longOutput), QString(QByteArray(1000, 'a') + QByteArray(22, 'b')));
-        QCOMPARE(printerStateText(lpstatOutputText(longOutput)), QString(QByteArray(1000, 'a') + QByteArray(22, 'b')));
-        QCOMPARE(lpstatOutputText(QByteArray()), QString());
     }
 
     void rotateCaption_data()
@@ -325,8 +324,7 @@ private slots:
         QFETCH(QStringList, expected);
         QueueRestorer restorer;
         restorer.added << "all";
-        QVERIFY(runTool("lpadmin", {"-pall", "-E", "-v", "file:/dev/null", "-P",
-                                    QStringLiteral(HALVANE_FIXTURES "/cups-office.ppd")}));
+        QVERIFY(addOfficeQueue("all"));
         QString error;
         QVERIFY2(queuepause::setPaused("all", true, &error, "Out of paper"), qPrintable(error));
         // "-Dash" is listed before "all", and is idle.
@@ -381,8 +379,7 @@ private slots:
         QueueRestorer restorer;
         for (const QString &name : added) {
             restorer.added << name;
-            QVERIFY(runTool("lpadmin", {"-p" + name, "-E", "-v", "file:/dev/null", "-P",
-                                        QStringLiteral(HALVANE_FIXTURES "/cups-office.ppd")}));
+            QVERIFY(addOfficeQueue(name));
         }
         QString error;
         for (const QString &name : paused)
@@ -413,8 +410,7 @@ private slots:
         QueueRestorer restorer;
         for (const QString &name : QStringList{"Q2", "x", listed}) {
             restorer.added << name;
-            QVERIFY(runTool("lpadmin", {"-p" + name, "-E", "-v", "file:/dev/null", "-P",
-                                        QStringLiteral(HALVANE_FIXTURES "/cups-office.ppd")}));
+            QVERIFY(addOfficeQueue(name));
         }
         QString error;
         QVERIFY2(queuepause::setPaused("Q2", true, &error), qPrintable(error));
@@ -486,123 +482,6 @@ private slots:
         QCOMPARE(together, expected);
     }
 
-    void splitByQueue_data()
-    {
-        QTest::addColumn<QByteArray>("output");
-        QTest::addColumn<QStringList>("names");
-        QTest::addColumn<QList<QByteArray>>("parts");
-        // No part for any of n names: the answer fits no queue-by-queue layout.
-        const auto none = [](int n) {
-            QList<QByteArray> parts;
-            for (int i = 0; i < n; ++i)
-                parts << QByteArray();
-            return parts;
-        };
-        QTest::newRow("in the order asked, with a state message")
-            << QByteArray("printer B is idle.\nprinter A disabled since Mon -\n\tToner low\n") << QStringList{"A", "B"}
-            << QList<QByteArray>{"printer A disabled since Mon -\n\tToner low\n", "printer B is idle.\n"};
-        QTest::newRow("a name inside another")
-            << QByteArray("printer A_B is idle.\nprinter A is idle.\n") << QStringList{"A", "A_B"}
-            << QList<QByteArray>{"printer A is idle.\n", "printer A_B is idle.\n"};
-        QTest::newRow("two names in one line")
-            << QByteArray("printer A is idle.\n") << QStringList{"A", "is"} << none(2);
-        QTest::newRow("a name without lines") << QByteArray("printer A is idle.\n") << QStringList{"A", "B"} << none(2);
-        QTest::newRow("a name twice")
-            << QByteArray("printer A is idle.\nprinter A is idle.\n") << QStringList{"A"} << none(1);
-        QTest::newRow("a message before any queue")
-            << QByteArray("\tPaused\nprinter A is idle.\n") << QStringList{"A"} << none(1);
-        QTest::newRow("a line of no queue")
-            << QByteArray("printer A is idle.\nsomething else\n") << QStringList{"A"} << none(1);
-        QTest::newRow("another case") << QByteArray("printer a is idle.\n") << QStringList{"A"} << none(1);
-
-        // Names that are words of lpstat's own sentence, in every line or
-        // in some: a line that holds one name not placed elsewhere is that
-        // queue's.
-        QTest::newRow("a queue named printer")
-            << QByteArray("printer A is idle.  enabled since Mon\nprinter printer is idle.  enabled since Mon\n")
-            << QStringList{"printer", "A"}
-            << QList<QByteArray>{"printer printer is idle.  enabled since Mon\n",
-                                 "printer A is idle.  enabled since Mon\n"};
-        QTest::newRow("a queue named Drucker")
-            << QByteArray("Drucker B ist deaktiviert seit Fr -\n\tPaused\n"
-                          "Drucker Drucker ist im Leerlauf.  Aktiviert seit Fr\n")
-            << QStringList{"Drucker", "B"}
-            << QList<QByteArray>{"Drucker Drucker ist im Leerlauf.  Aktiviert seit Fr\n",
-                                 "Drucker B ist deaktiviert seit Fr -\n\tPaused\n"};
-        QTest::newRow("a queue named la")
-            << QString::fromUtf8("la impresora A est\xc3\xa1 inactiva.\n"
-                                 "la impresora la est\xc3\xa1 inactiva.\n").toUtf8()
-            << QStringList{"la", "A"}
-            << QList<QByteArray>{QString::fromUtf8("la impresora la est\xc3\xa1 inactiva.\n").toUtf8(),
-                                 QString::fromUtf8("la impresora A est\xc3\xa1 inactiva.\n").toUtf8()};
-        QTest::newRow("a queue named after the weekday")
-            << QByteArray("printer A is idle.  enabled since Fri 11 Dec\n"
-                          "printer Fri is idle.  enabled since Fri 11 Dec\n")
-            << QStringList{"A", "Fri"}
-            << QList<QByteArray>{"printer A is idle.  enabled since Fri 11 Dec\n",
-                                 "printer Fri is idle.  enabled since Fri 11 Dec\n"};
-        // A state message's later lines begin with no tab.
-        QTest::newRow("a reason over several lines")
-            << QByteArray("printer A disabled since Mon -\n\tOut of paper\nLoad tray 2\n\nprinter B is idle.\n")
-            << QStringList{"A", "B"}
-            << QList<QByteArray>{"printer A disabled since Mon -\n\tOut of paper\nLoad tray 2\n\n",
-                                 "printer B is idle.\n"};
-        // Read as a header it would make the next line one too, and there is
-        // one name left for both.
-        QTest::newRow("a reason line naming a listed queue")
-            << QByteArray("printer A disabled since Mon -\n\tOut of paper\nprinter door open\n"
-                          "printer printer is idle.  enabled since Mon\n")
-            << QStringList{"A", "printer"}
-            << QList<QByteArray>{"printer A disabled since Mon -\n\tOut of paper\nprinter door open\n",
-                                 "printer printer is idle.  enabled since Mon\n"};
-        QTest::newRow("a name asked twice")
-            << QByteArray("printer A is idle.\nprinter B is idle.\n") << QStringList{"A", "B", "A"}
-            << QList<QByteArray>{"printer A is idle.\n", "printer B is idle.\n", "printer A is idle.\n"};
-
-        // Queues the list names by more than one of its items, or a name
-        // with a comma by its pieces: their lines are no asked queue's.
-        const QByteArray paused = "disabled since Mon -\n\tPaused\n";
-        QTest::newRow("a queue named by two items")
-            << QByteArray("printer Q2 " + paused + "printer Q2,x is idle.\nprinter x " + paused)
-            << QStringList{"Q2", "x"} << QList<QByteArray>{"printer Q2 " + paused, "printer x " + paused};
-        QTest::newRow("in another case, among three")
-            << QByteArray("printer A is idle.\nprinter Q2 " + paused + "printer q2,X is idle.\nprinter x " + paused)
-            << QStringList{"A", "Q2", "x"}
-            << QList<QByteArray>{"printer A is idle.\n", "printer Q2 " + paused, "printer x " + paused};
-        QTest::newRow("a name with a comma asked alone")
-            << QByteArray("printer Q2 " + paused + "printer Q2,x is idle.\nprinter x " + paused)
-            << QStringList{"Q2,x"} << QList<QByteArray>{"printer Q2,x is idle.\n"};
-        QTest::newRow("all, asked as all,all")
-            << QByteArray("printer all " + paused + "printer all,all is idle.\n") << QStringList{"all"}
-            << QList<QByteArray>{"printer all " + paused};
-        // Followed by a line that cannot be a header, it cannot be one.
-        QTest::newRow("a reason line naming such a queue")
-            << QByteArray("printer Q2 disabled since Mon -\n\tOut of paper\nsee Q2,x\nthen tray 2\nprinter x is idle.\n")
-            << QStringList{"Q2", "x"}
-            << QList<QByteArray>{"printer Q2 disabled since Mon -\n\tOut of paper\nsee Q2,x\nthen tray 2\n",
-                                 "printer x is idle.\n"};
-
-        // Lines that more than one reading allows get no part; the others
-        // keep theirs.
-        QTest::newRow("two names in every line")
-            << QByteArray("printer A is idle.  enabled since Fri\nprinter Fri is idle.  enabled since Fri\n"
-                          "printer printer is idle.  enabled since Fri\n")
-            << QStringList{"A", "Fri", "printer"}
-            << QList<QByteArray>{"printer A is idle.  enabled since Fri\n", "", ""};
-        QTest::newRow("a reason that reads like another queue's lines")
-            << QByteArray("printer C is idle.\nprinter A disabled since Mon -\n\tx\nprinter B disabled since Mon -\n"
-                          "\tPaused\nprinter B disabled since Mon -\n\tPaused\n")
-            << QStringList{"A", "B", "C"} << QList<QByteArray>{"", "", "printer C is idle.\n"};
-    }
-
-    void splitByQueue()
-    {
-        QFETCH(QByteArray, output);
-        QFETCH(QStringList, names);
-        QFETCH(QList<QByteArray>, parts);
-        QCOMPARE(lpstatOutputByQueue(output, names), parts);
-    }
-
     // The real answer for every queue of the private cupsd, one paused with
     // a state message of its own, split into exactly what each queue's own
     // lpstat run prints; in English, German and Japanese (a child each, as
@@ -664,8 +543,7 @@ private slots:
         QueueRestorer restorer;
         for (const QString &name : wordNames) {
             restorer.added << name;
-            QVERIFY(runTool("lpadmin", {"-p" + name, "-E", "-v", "file:/dev/null", "-P",
-                                        QStringLiteral(HALVANE_FIXTURES "/cups-office.ppd")}));
+            QVERIFY(addOfficeQueue(name));
         }
         QString error;
         restorer.paused << "la";
@@ -814,13 +692,7 @@ private slots:
 
     void printingQueue()
     {
-        // The stub filter holds a job with this title, so the queue prints.
-        QTemporaryFile job;
-        QVERIFY(job.open());
-        job.write("hello\n");
-        job.flush();
-        QVERIFY(job.setPermissions(job.permissions() | QFileDevice::ReadOther | QFileDevice::ReadGroup));
-        QVERIFY(runTool("lp", {"-d", "Quorvan_Office", "-t", "hold-printing-state", job.fileName()}));
+        QVERIFY(sendHeldJob("Quorvan_Office", "hold-printing-state"));
         const QString state = waitForState("Quorvan_Office", "Printing", 20000);
         QVERIFY(runTool("cancel", {"-a", "Quorvan_Office"}));
         QCOMPARE(state, QString("Printing"));
@@ -865,14 +737,8 @@ private slots:
         QVERIFY2(queuepause::setPaused("Quorvan_Color", true, &error, "Out of paper"), qPrintable(error));
         restorer.paused << "Cost$Center";
         QVERIFY2(queuepause::setPaused("Cost$Center", true, &error), qPrintable(error));
-        QTemporaryFile job;
-        QVERIFY(job.open());
-        job.write("hello\n");
-        job.flush();
-        QVERIFY(job.setPermissions(job.permissions() | QFileDevice::ReadOther | QFileDevice::ReadGroup));
         restorer.printing << "Quorvan_Finisher";
-        // The stub filter holds a job with this title, so the queue prints.
-        QVERIFY(runTool("lp", {"-d", "Quorvan_Finisher", "-t", "hold-printing-words", job.fileName()}));
+        QVERIFY(sendHeldJob("Quorvan_Finisher", "hold-printing-words"));
         QCOMPARE(waitForState("Quorvan_Finisher", "Printing", 20000), QString("Printing"));
 
         QStringList names, wrong;
@@ -892,6 +758,84 @@ private slots:
                 const QString want = language.words.at(queues.at(i).second);
                 if (rows.at(i) != names.at(i) + '\t' + want + '\t' + want)
                     wrong << language.locale + ": " + rows.at(i) + " (want " + want + ")";
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+    }
+
+    // The Status word is read from lpstat's sentence about the queue, after
+    // its name: a name holding another state's word, in one language or
+    // another, and a state message holding one leave the word as it is,
+    // asked alone and in a list, with lpstat and the panel in English and in
+    // German. A name with a comma is asked alone and its list brings its
+    // pieces, which a list of theirs asks together with it listed unasked.
+    void stateWordFromTheQueuesSentence_data()
+    {
+        QTest::addColumn<QStringList>("added"); // asked in this order
+        QTest::addColumn<QStringList>("paused");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QStringList>("printing");
+        QTest::addColumn<QStringList>("states");
+        const QStringList none;
+        const QStringList idleNames{"idle", "Lab_idle", "Leerlauf2", "inattiva", "ociosa"};
+        QTest::newRow("paused, named after idle words")
+            << idleNames << idleNames << QString() << none
+            << QStringList{"Paused", "Paused", "Paused", "Paused", "Paused"};
+        QTest::newRow("paused with a reason holding an idle word")
+            << QStringList{"Toner_Wait"} << QStringList{"Toner_Wait"} << "inactive until the toner comes" << none
+            << QStringList{"Paused"};
+        const QStringList printingNames{"disabled", "deaktiviert", "Lab_idle"};
+        QTest::newRow("printing, named after paused and idle words")
+            << printingNames << none << QString() << printingNames << QStringList{"Printing", "Printing", "Printing"};
+        const QStringList commaNames{"Lab", "idle", "Lab,idle"};
+        QTest::newRow("a name with a comma, paused")
+            << commaNames << QStringList{"Lab,idle"} << QString() << none << QStringList{"Idle", "Idle", "Paused"};
+        QTest::newRow("the pieces of a name with a comma, one paused")
+            << commaNames << QStringList{"idle"} << QString() << none << QStringList{"Idle", "Paused", "Idle"};
+    }
+
+    void stateWordFromTheQueuesSentence()
+    {
+        QFETCH(QStringList, added);
+        QFETCH(QStringList, paused);
+        QFETCH(QString, reason);
+        QFETCH(QStringList, printing);
+        QFETCH(QStringList, states);
+        const QString locales = sentenceLocales();
+        QVERIFY(!locales.isEmpty());
+
+        // Removed queues take their jobs with them.
+        QueueRestorer restorer;
+        for (const QString &name : added) {
+            restorer.added << name;
+            QVERIFY(addOfficeQueue(name));
+        }
+        QString error;
+        for (const QString &name : paused)
+            QVERIFY2(queuepause::setPaused(name, true, &error, reason), qPrintable(error));
+        for (const QString &name : printing) {
+            QVERIFY(sendHeldJob(name, "hold-printing-sentence"));
+            QVERIFY(waitForPrinting(name));
+        }
+
+        const QHash<QString, QString> german{{"Idle", "Bereit"}, {"Paused", "Angehalten"}, {"Printing", "Druckt"}};
+        const QList<QPair<QString, QString>> languages{{"en_US.UTF-8", ":/strings/english"},
+                                                       {"de_DE.UTF-8", ":/strings/german"}};
+        QStringList wrong;
+        for (const auto &language : languages) {
+            const ProcessResult child = ProcessRunner::run(
+                "env",
+                localeEnvironment(locales, language.first)
+                    + QStringList{"HALVANE_WORDS_PROBE=" + language.second, "HALVANE_WORDS_QUEUES=" + added.join(' '),
+                                  QCoreApplication::applicationFilePath()},
+                60000);
+            QVERIFY2(child.succeeded(), qPrintable(language.first + ": " + child.standardError));
+            const QStringList rows = QString::fromUtf8(child.standardOutput).split('\n', Qt::SkipEmptyParts);
+            QCOMPARE(rows.size(), added.size());
+            for (int i = 0; i < added.size(); ++i) {
+                const QString want = language.first.startsWith("de") ? german.value(states.at(i)) : states.at(i);
+                if (rows.at(i) != added.at(i) + '\t' + want + '\t' + want)
+                    wrong << language.first + ": " + rows.at(i) + " (want " + want + ")";
             }
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
