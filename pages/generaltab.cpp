@@ -141,7 +141,7 @@ void GeneralTab::addComboItems(QComboBox *comboBox, kOption *option)
     const QList<kChoice *> choices = option->choices();
     for (const kChoice *choice : choices) {
         if (choice->name() != customName)
-            comboBox->addItem(choice->text());
+            addChoiceItem(comboBox, choice);
     }
 }
 

@@ -503,7 +503,7 @@ void JobTab::verifyJobStorage()
     const QString shown = storageCombo->currentText();
     const int codeLength = accessCodeEdit->text().size();
     // The code is optional for a stored job, required for private print.
-    if (shown == jobStorageText() && codeLength != 0 && codeLength != 4)
+    if (showsJobStorage(shown) && codeLength != 0 && codeLength != 4)
         setErrorMark(jobSettingsLabel, tr(msgAccessCode), true);
     if (shown == tr("Private print") && codeLength != 4)
         setErrorMark(jobSettingsLabel, tr(msgAccessCode), true);
@@ -667,6 +667,14 @@ QString JobTab::jobStorageText() const
     return choice ? choice->text() : QString();
 }
 
+bool JobTab::showsJobStorage(const QString &shown) const
+{
+    const QVariant name = storageCombo->currentData(ComboBoxEx::choiceNameRole);
+    if (name.isValid() && shown == storageCombo->currentText())
+        return name.toString() == QLatin1String("JobStorage");
+    return shown == jobStorageText();
+}
+
 void JobTab::setStorageFieldsShown(bool accessCode, bool box)
 {
     accessCodeLabel->setVisible(accessCode);
@@ -679,7 +687,7 @@ void JobTab::setStorageFieldsShown(bool accessCode, bool box)
 
 void JobTab::toggleJobSettingsInput(const QString &choice)
 {
-    if (choice == jobStorageText() || choice == tr("Private print")) {
+    if (showsJobStorage(choice) || choice == tr("Private print")) {
         setStorageFieldsShown(true, false);
         accessCodeEdit->clear();
     } else if (choice == tr("Custom box")) {
@@ -809,7 +817,7 @@ void JobTab::loadStorageSelection(const QString &shownChoice)
             const int proofAndHold = itemOf(storageCombo, tr("Proof and hold"));
             if (proofAndHold >= 0)
                 storageCombo->setCurrentIndex(proofAndHold);
-        } else if (shownChoice != tr("Job storage") && shownChoice != privatePrint && shownChoice != customBox) {
+        } else if (!showsJobStorage(shownChoice) && shownChoice != privatePrint && shownChoice != customBox) {
             storageButton->setChecked(true);
         }
         js = jobStorageText();
@@ -818,7 +826,7 @@ void JobTab::loadStorageSelection(const QString &shownChoice)
         storageButton->setChecked(false);
     }
 
-    if ((!shownChoice.isEmpty() && shownChoice == js) || shownChoice == privatePrint) {
+    if ((!shownChoice.isEmpty() && showsJobStorage(shownChoice)) || shownChoice == privatePrint) {
         setStorageFieldsShown(true, false);
         storageButton->setChecked(true);
     } else if (shownChoice == customBox) {
@@ -936,17 +944,17 @@ void JobTab::loadJobSettings()
     boxNumberEdit->clear();
     boxPasswordEdit->clear();
     updateStorageChoices();
-    QString js;
+    const kChoice *jobStorage = nullptr;
     if (kOption *collate = optionFor(QStringLiteral("ZVCollate1"))) {
         const int item = itemOf(storageCombo, collate->defaultName());
         if (item >= 0 && storedSetting(QStringLiteral("ZVCollate1")).isEmpty()) {
             storageCombo->setCurrentIndex(item);
             storageButton->setChecked(true);
         }
-        js = jobStorageText();
+        jobStorage = collate->choiceByName(QStringLiteral("JobStorage"));
     }
     if (!storedSetting(QStringLiteral("JobStorage")).isEmpty())
-        selectItem(storageCombo, js);
+        storageCombo->setCurrentIndex(choiceItem(storageCombo, jobStorage));
     if (!storedSetting(QStringLiteral("PrivatePrint")).isEmpty())
         selectItem(storageCombo, tr("Private print"));
     const QString accessCode = storedSetting(QStringLiteral("AccessCode"));
@@ -1013,10 +1021,8 @@ QHash<QString, QString> JobTab::getOptions()
     collectBoundOptions();
     // Stored jobs, private print and custom boxes go by the page's own keys.
     const QString shown = storageCombo->currentText();
-    for (const QString &text : {tr("Job storage"), tr("Private print"), tr("Custom box")}) {
-        if (sameText(shown, text))
-            options.remove(QStringLiteral("ZVCollate1"));
-    }
+    if (showsJobStorage(shown) || sameText(shown, tr("Private print")) || sameText(shown, tr("Custom box")))
+        options.remove(QStringLiteral("ZVCollate1"));
     options.insert(QStringLiteral("JobDate"),
                    overwriteCombo->currentText() == tr("Replace existing file") ? QStringLiteral("false")
                                                                                 : QStringLiteral("true"));
@@ -1047,7 +1053,7 @@ QHash<QString, QString> JobTab::getExtraOptions()
     if (storageButton->isChecked()) {
         const QString shown = storageCombo->currentText();
         const QString storage = QStringLiteral("ZVCollate1");
-        if (sameText(shown, jobStorageText())) {
+        if (showsJobStorage(shown)) {
             extra.insert(QStringLiteral("JobStorage"), trueName);
             extra.insert(storage, QStringLiteral("JobStorage"));
             if (!accessCodeEdit->text().isEmpty())

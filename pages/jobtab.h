@@ -54,6 +54,10 @@ public:
     // The text of the "JobStorage" choice of the storage option, empty when
     // the printer has neither.
     QString jobStorageText() const;
+    // Whether the storage list, showing that text, shows the "JobStorage"
+    // choice: an item of the printer's says so by the name it carries, so a
+    // choice of the same text is not taken for it; otherwise the text decides.
+    bool showsJobStorage(const QString &shown) const;
 
     bool addingNewId = false;
     QString editedId;

@@ -422,8 +422,11 @@ QString PrinterTab::installedValue(QWidget *editor) const
 {
     if (auto *checkBox = qobject_cast<QCheckBox *>(editor))
         return checkBox->isChecked() ? trueName : falseName;
-    if (auto *comboBox = qobject_cast<QComboBox *>(editor))
-        return comboBox->currentText();
+    // By name: two choices may show the same text.
+    if (auto *comboBox = qobject_cast<QComboBox *>(editor)) {
+        const QVariant name = comboBox->currentData(ComboBoxEx::choiceNameRole);
+        return name.isValid() ? name.toString() : comboBox->currentText();
+    }
     return QString();
 }
 

@@ -12,6 +12,11 @@ class ComboBoxEx : public QComboBox
 public:
     ComboBoxEx();
 
+    // The item data role under which a bound list's item carries the name of
+    // the choice it stands for: texts may repeat or be empty, names do not.
+    // A role of its own, so Qt::UserRole stays free.
+    static constexpr int choiceNameRole = Qt::UserRole + 1;
+
     void showPopup() override;
 
     // The width showPopup gives the list; apart so it can be checked without

@@ -181,12 +181,10 @@ QHash<QString, QString> Tab::getOptions()
     // were registered with, whatever the (disabled) combo box shows.
     const QList<OffDependent> off = offDependents();
     for (const OffDependent &dependent : off) {
-        const QString value = dependent.button->dependentValue(dependent.widget);
-        if (value == noDefault)
+        if (dependent.button->dependentValue(dependent.widget) == noDefault)
             continue;
-        const QString name = choiceNameForText(dependent.option, value);
-        if (!name.isEmpty())
-            options.insert(dependent.keyword, name);
+        if (const kChoice *choice = offChoice(dependent.button, dependent.widget, dependent.option))
+            options.insert(dependent.keyword, choice->name());
     }
     return options;
 }
@@ -269,7 +267,13 @@ void Tab::addComboItems(QComboBox *comboBox, kOption *option)
         return;
     const QList<kChoice *> choices = option->choices();
     for (const kChoice *choice : choices)
-        comboBox->addItem(choice->text());
+        addChoiceItem(comboBox, choice);
+}
+
+void Tab::addChoiceItem(QComboBox *comboBox, const kChoice *choice)
+{
+    comboBox->addItem(choice->text());
+    comboBox->setItemData(comboBox->count() - 1, choice->name(), ComboBoxEx::choiceNameRole);
 }
 
 void Tab::selectComboBoxValue(QComboBox *comboBox, kOption *option)
@@ -281,10 +285,10 @@ void Tab::selectComboBoxValue(QComboBox *comboBox, kOption *option)
     const kChoice *fallback = option->defaultChoice();
     int index = -1;
     if (choice)
-        index = comboBox->findText(choice->text());
+        index = choiceItem(comboBox, choice);
     if (index < 0) {
         if (fallback)
-            index = comboBox->findText(fallback->text());
+            index = choiceItem(comboBox, fallback);
         else if (!choice && comboBox->count() > 0)
             index = 0; // no default to fall back on: show the first choice
     }
@@ -314,6 +318,14 @@ void Tab::setButtonGroupValue(ZelButtonGroup *buttonGroup, kOption *option)
     const kChoice *choice = stored.isNull() ? nullptr : option->choiceByName(stored);
     if (!choice)
         choice = option->defaultChoice();
+    // Each button's text picks its choice once; the button of the loaded
+    // choice's text carries that choice, so a stored twin of the same text
+    // is kept rather than swapped for the first.
+    const QStringList names = buttonGroup->buttonNames();
+    for (int position = 0; position < names.size(); ++position) {
+        const bool loaded = choice && names.at(position) == choice->text();
+        buttonGroup->setChoiceName(position, loaded ? choice->name() : choiceNameForText(option, names.at(position)));
+    }
     if (!choice) {
         buttonGroup->setEnabled(false);
         return;
@@ -449,18 +461,68 @@ QString Tab::choiceNameForText(kOption *option, const QString &text) const
     return QString();
 }
 
+kChoice *Tab::itemChoice(const QComboBox *comboBox, int index, kOption *option)
+{
+    if (!comboBox || !option || index < 0 || index >= comboBox->count())
+        return nullptr;
+    const QVariant name = comboBox->itemData(index, ComboBoxEx::choiceNameRole);
+    if (name.isValid())
+        return option->choiceByName(name.toString());
+    return option->choiceByText(comboBox->itemText(index));
+}
+
+int Tab::choiceItem(const QComboBox *comboBox, const kChoice *choice)
+{
+    if (!comboBox || !choice)
+        return -1;
+    const int named = comboBox->findData(choice->name(), ComboBoxEx::choiceNameRole,
+                                         Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (named >= 0)
+        return named;
+    for (int index = 0; index < comboBox->count(); ++index) {
+        if (!comboBox->itemData(index, ComboBoxEx::choiceNameRole).isValid()
+            && comboBox->itemText(index) == choice->text())
+            return index;
+    }
+    return -1;
+}
+
+kChoice *Tab::buttonChoice(const ZelButtonGroup *group, int position, kOption *option)
+{
+    if (!group || !option || position < 0 || position >= group->count())
+        return nullptr;
+    const QString name = group->choiceName(position);
+    if (!name.isNull())
+        return option->choiceByName(name);
+    return option->choiceByText(group->buttonNames().at(position));
+}
+
+kChoice *Tab::offChoice(const ZelCheckBoxButton *button, QWidget *dependent, kOption *option)
+{
+    if (!button || !option)
+        return nullptr;
+    const QString name = button->dependentChoiceName(dependent);
+    if (!name.isNull())
+        return option->choiceByName(name);
+    return option->choiceByText(button->dependentValue(dependent));
+}
+
 QString Tab::widgetValue(QObject *widget, kOption *option) const
 {
     if (!widget)
         return QString();
-    if (auto *combo = qobject_cast<ComboBoxEx *>(widget))
-        return option ? choiceNameForText(option, combo->currentText()) : QString();
+    if (auto *combo = qobject_cast<ComboBoxEx *>(widget)) {
+        const kChoice *choice = option ? itemChoice(combo, combo->currentIndex(), option) : nullptr;
+        return choice ? choice->name() : QString();
+    }
     if (auto *checkBox = qobject_cast<QCheckBox *>(widget))
         return option ? (checkBox->isChecked() ? trueName : falseName) : QString();
     if (auto *slider = qobject_cast<QSlider *>(widget))
         return sliderText(slider->value(), option ? option->keyword() : QString());
-    if (auto *group = qobject_cast<ZelButtonGroup *>(widget))
-        return option ? choiceNameForText(option, group->checkedName()) : QString();
+    if (auto *group = qobject_cast<ZelButtonGroup *>(widget)) {
+        const kChoice *choice = option ? buttonChoice(group, group->checkedIndex(), option) : nullptr;
+        return choice ? choice->name() : QString();
+    }
     if (auto *button = qobject_cast<ZelCheckBoxButton *>(widget))
         return option ? (button->isChecked() ? trueName : falseName) : QString();
     return QString();
@@ -481,11 +543,13 @@ void Tab::markOptionFromWidget(int value, QObject *widget)
         || className == QLatin1String("QRadioButton")) {
         choice = option->choiceByName(value != 0 ? trueName : falseName);
     } else if (className == QLatin1String("ComboBoxEx")) {
-        choice = option->choiceByText(static_cast<QComboBox *>(widget)->currentText());
+        auto *combo = static_cast<QComboBox *>(widget);
+        choice = itemChoice(combo, combo->currentIndex(), option);
     } else if (className == QLatin1String("QSlider")) {
         choice = option->choiceByText(sliderText(value, keyword));
     } else if (className == QLatin1String("ZelButtonGroup")) {
-        choice = option->choiceByText(static_cast<ZelButtonGroup *>(widget)->checkedName());
+        auto *group = static_cast<ZelButtonGroup *>(widget);
+        choice = buttonChoice(group, group->checkedIndex(), option);
     }
     option->select(choice ? choice : option->defaultChoice());
 }
@@ -544,11 +608,11 @@ void Tab::CheckBoxMarkConstraintsWithSender(ZelCheckBoxButton *check_button)
             continue;
         }
         // The unchecked state's item was taken out of the combo box; its
-        // choice is found by the registered text instead.
+        // choice is the one that item stood for.
         kOption *option = optionFor(keywordOf(combo));
         if (!option)
             continue;
-        if (kChoice *choice = option->choiceByText(check_button->dependentValue(combo)))
+        if (kChoice *choice = offChoice(check_button, combo, option))
             option->select(choice);
     }
 }
@@ -586,7 +650,7 @@ bool Tab::enableOptionsForComboBox(ComboBoxEx *combo_box, kOption *option)
     int firstFree = -1;
     const QList<kChoice *> choices = option->choices();
     for (const kChoice *choice : choices) {
-        const int item = combo_box->findText(choice->text());
+        const int item = choiceItem(combo_box, choice);
         if (item < 0)
             continue;
         const bool blocked = choice->isConstrained();
@@ -698,9 +762,9 @@ bool Tab::enableOptionsForButtonGroup(ZelButtonGroup *button_group, kOption *opt
     int firstFree = -1;
     bool markedBlocked = false;
     const kChoice *markedBefore = option->markedChoice();
-    const QStringList names = button_group->buttonNames();
-    for (int position = 0; position < names.size(); ++position) {
-        const kChoice *choice = option->choiceByText(names.at(position));
+    const int buttons = button_group->count();
+    for (int position = 0; position < buttons; ++position) {
+        const kChoice *choice = buttonChoice(button_group, position, option);
         if (!choice) {
             // A click on it would mark no choice: Apply would drop it unsaid.
             button_group->enableButton(position, false);
@@ -718,7 +782,7 @@ bool Tab::enableOptionsForButtonGroup(ZelButtonGroup *button_group, kOption *opt
 
     if (markedBlocked) {
         if (firstFree >= 0) {
-            option->select(option->choiceByText(names.at(firstFree)));
+            option->select(buttonChoice(button_group, firstFree, option));
             button_group->setButton(firstFree);
         } else {
             option->select(nullptr);

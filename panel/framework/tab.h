@@ -139,6 +139,19 @@ protected:
     // The stored value of any settings key, the page's own keys included;
     // null when there is none.
     static QString storedSetting(const QString &key);
+    // Choices are found by name wherever a widget carries one, as texts may
+    // repeat or be empty; by text only where it carries none (an item or a
+    // button of the page's own, a list filled by hand).
+    // Appends an item showing the choice's text and carrying its name.
+    static void addChoiceItem(QComboBox *comboBox, const kChoice *choice);
+    // The choice the item at index stands for, none for -1.
+    static kChoice *itemChoice(const QComboBox *comboBox, int index, kOption *option);
+    // The item that stands for the choice, -1 when none does.
+    static int choiceItem(const QComboBox *comboBox, const kChoice *choice);
+    // The choice the group's button at that position stands for.
+    static kChoice *buttonChoice(const ZelButtonGroup *group, int position, kOption *option);
+    // The choice an unchecked check-box button stands for in its dependent.
+    static kChoice *offChoice(const ZelCheckBoxButton *button, QWidget *dependent, kOption *option);
     // The keyword a widget stands under in optionWidgets, empty if none.
     QString keywordOf(QObject *widget) const;
     kOption *optionFor(const QString &keyword) const;

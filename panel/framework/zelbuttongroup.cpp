@@ -50,6 +50,7 @@ void ZelButtonGroup::addButton(const QString &name, const QString &iconPath)
 
     m_buttons.append(pushButton);
     m_iconPaths.append(iconPath);
+    m_choiceNames.append(QString());
     m_group->addButton(pushButton);
     m_layout->addWidget(pushButton, 1, m_nextColumn++, 1, 1, Qt::AlignLeft);
     showIcon(m_buttons.size() - 1, iconPath);
@@ -120,6 +121,18 @@ QStringList ZelButtonGroup::buttonNames() const
 QPushButton *ZelButtonGroup::button(int position) const
 {
     return m_buttons.value(position, nullptr);
+}
+
+void ZelButtonGroup::setChoiceName(int position, const QString &choiceName)
+{
+    if (position < 0 || position >= m_choiceNames.size())
+        return;
+    m_choiceNames[position] = choiceName;
+}
+
+QString ZelButtonGroup::choiceName(int position) const
+{
+    return m_choiceNames.value(position);
 }
 
 void ZelButtonGroup::setEnabled(bool enabled)

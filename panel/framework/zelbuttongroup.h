@@ -31,6 +31,9 @@ public:
     int checkedIndex() const;
     QStringList buttonNames() const;
     QPushButton *button(int position) const;
+    // The name of the choice the button stands for; null until one is set.
+    void setChoiceName(int position, const QString &choiceName);
+    QString choiceName(int position) const;
     int count() const { return m_buttons.size(); }
 
     void setCaptionEnabled(bool enabled);
@@ -64,6 +67,7 @@ private:
     QButtonGroup *m_group;
     QList<QPushButton *> m_buttons;
     QStringList m_iconPaths;
+    QStringList m_choiceNames;
     QLabel *m_captionLabel;
     QString m_caption;
     int m_nextColumn = 0;

@@ -37,12 +37,19 @@ void ZelCheckBoxButton::addDependent(QWidget *widget, const QString &value)
 {
     m_dependents.append(widget);
     m_dependentValues.append(value);
+    m_dependentChoiceNames.append(QString());
 }
 
 QString ZelCheckBoxButton::dependentValue(QWidget *widget) const
 {
     const int index = m_dependents.indexOf(widget);
     return index < 0 ? QString() : m_dependentValues.at(index);
+}
+
+QString ZelCheckBoxButton::dependentChoiceName(QWidget *widget) const
+{
+    const int index = m_dependents.indexOf(widget);
+    return index < 0 ? QString() : m_dependentChoiceNames.at(index);
 }
 
 void ZelCheckBoxButton::setChecked(bool checked)
@@ -65,9 +72,12 @@ void ZelCheckBoxButton::initDependents()
             continue;
         if (combo->count() == 0)
             emptyDependent = true;
+        m_dependentChoiceNames[i] = QString();
         const int item = combo->findText(m_dependentValues[i], Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (item >= 0)
+        if (item >= 0) {
+            m_dependentChoiceNames[i] = combo->itemData(item, ComboBoxEx::choiceNameRole).toString();
             combo->removeItem(item);
+        }
     }
     if (emptyDependent) {
         QFrame::setEnabled(false);

@@ -29,6 +29,11 @@ public:
     void addDependent(QWidget *widget, const QString &value);
     QList<QWidget *> dependents() const { return m_dependents; }
     QString dependentValue(QWidget *widget) const;
+    // The name of the choice whose item initDependents took out of a
+    // dependent combo box for its value: the text picks the item once, the
+    // name stands for the unchecked state from then on. Null when it took
+    // none, or the item carried no name.
+    QString dependentChoiceName(QWidget *widget) const;
     void setChecked(bool checked);
     bool isChecked() const;
     void initDependents();
@@ -51,4 +56,5 @@ private:
     QGridLayout *m_layout;
     QList<QWidget *> m_dependents;
     QStringList m_dependentValues;
+    QStringList m_dependentChoiceNames;
 };

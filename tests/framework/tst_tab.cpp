@@ -749,6 +749,92 @@ private slots:
         QCOMPARE(marked("Duplex"), QString("DuplexNoTumble"));
     }
 
+    // ---- choices whose texts repeat -----------------------------------------
+
+    // Three page sizes that show one text (empty, as a translation with gaps
+    // gives them): each item stands for its own choice when picked, loaded
+    // and greyed.
+    void comboTwinsStandForTheirOwnChoices_data()
+    {
+        QTest::addColumn<QStringList>("blocked");
+        QTest::addColumn<QList<int>>("greyed");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QString>("markedName");
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("nothing blocked") << QStringList() << QList<int>() << 2 << "Quarto" << false;
+        QTest::newRow("another twin blocked") << QStringList{"Folio"} << QList<int>{1} << 2 << "Quarto" << false;
+        QTest::newRow("the shown twin blocked") << QStringList{"Quarto"} << QList<int>{2} << 0 << "A4" << true;
+    }
+    void comboTwinsStandForTheirOwnChoices()
+    {
+        QFETCH(QStringList, blocked);
+        QFETCH(QList<int>, greyed);
+        QFETCH(int, current);
+        QFETCH(QString, markedName);
+        QFETCH(bool, moved);
+        kOption *option = addOption(m_store.get(), "PageSize", "Page Size",
+                                    {{"A4", "A4"}, {"Folio", ""}, {"Quarto", ""}, {"Statement", ""}}, "A4");
+        m_page->reload();
+        m_page->pageSize->setCurrentIndex(3);
+        QCOMPARE(marked("PageSize"), QString("Statement"));
+        QCOMPARE(m_page->getOptions().value("PageSize"), QString("Statement"));
+
+        writeSettings({"PageSize=Quarto"});
+        m_page->reload();
+        QCOMPARE(m_page->pageSize->currentIndex(), 2);
+        QCOMPARE(marked("PageSize"), QString("Quarto"));
+
+        block("PageSize", blocked);
+        QCOMPARE(m_page->enableOptions(), moved);
+        auto *model = qobject_cast<QStandardItemModel *>(m_page->pageSize->model());
+        for (int row = 0; row < 4; ++row)
+            QVERIFY2(bool(model->item(row)->flags() & Qt::ItemIsEnabled) != greyed.contains(row), qPrintable(QString::number(row)));
+        QCOMPARE(m_page->pageSize->currentIndex(), current);
+        QCOMPARE(marked("PageSize"), markedName);
+        QCOMPARE(m_page->widgetValue(m_page->pageSize, option), markedName);
+    }
+
+    // A stored choice whose text a button shares with an earlier choice is
+    // the one that button stands for until the next load: it is shown,
+    // marked, greyed and written as itself.
+    void groupButtonCarriesTheLoadedTwin_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QStringList>("blocked");
+        QTest::addColumn<int>("checked");
+        QTest::addColumn<bool>("longEdgeEnabled");
+        QTest::addColumn<QString>("markedName");
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("twin stored") << "LongFlip" << QStringList() << 1 << true << "LongFlip" << false;
+        QTest::newRow("twin stored and blocked") << "LongFlip" << QStringList{"LongFlip"} << 0 << false << "None" << true;
+        QTest::newRow("first stored, twin blocked")
+            << "DuplexNoTumble" << QStringList{"LongFlip"} << 1 << true << "DuplexNoTumble" << false;
+    }
+    void groupButtonCarriesTheLoadedTwin()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QStringList, blocked);
+        QFETCH(int, checked);
+        QFETCH(bool, longEdgeEnabled);
+        QFETCH(QString, markedName);
+        QFETCH(bool, moved);
+        addOption(m_store.get(), "Duplex", "Two-sided",
+                  {{"None", "Off"}, {"DuplexNoTumble", "Long edge"}, {"DuplexTumble", "Short edge"},
+                   {"LongFlip", "Long edge"}},
+                  "None");
+        writeSettings({"Duplex=" + stored});
+        m_page->reload();
+        QCOMPARE(m_page->duplex->checkedName(), QString("Long edge"));
+        block("Duplex", blocked);
+
+        QCOMPARE(m_page->enableOptions(), moved);
+
+        QCOMPARE(m_page->duplex->checkedIndex(), checked);
+        QCOMPARE(m_page->duplex->button(1)->isEnabled(), longEdgeEnabled);
+        QCOMPARE(marked("Duplex"), markedName);
+        QCOMPARE(m_page->getOptions().value("Duplex"), markedName);
+    }
+
     // ---- marks -------------------------------------------------------------
 
     void setErrorMark_data()
