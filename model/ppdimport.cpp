@@ -30,19 +30,13 @@ bool hasPpdAttr(ppd_file_t *ppd, const char *name)
 
 // Program-made options have no default: they are made after the defaults
 // are marked, and a page selects their choice.
-void addProgramOption(OptionStore *store, const char *keyword, const char *text)
+void addProgramOption(OptionStore *store, const QString &keyword, const QString &text)
 {
-    auto *option = new kOption(QLatin1String(keyword), QLatin1String(text));
-    option->addChoice(QStringLiteral("False"), QStringLiteral("False"));
-    option->addChoice(QStringLiteral("True"), QStringLiteral("True"));
-    store->addOption(option);
-}
-
-void addTpxOption(OptionStore *store, const char *keyword, const char *text)
-{
-    auto *option = new kOption(QLatin1String(keyword), QLatin1String(text));
-    option->addChoice(QStringLiteral("Off"), QCoreApplication::translate("QObject", "Off"));
-    option->addChoice(QStringLiteral("On"), QCoreApplication::translate("QObject", "On"));
+    const QString no = QStringLiteral("False");
+    const QString yes = QStringLiteral("True");
+    auto *option = new kOption(keyword, text);
+    option->addChoice(no, no);
+    option->addChoice(yes, yes);
     store->addOption(option);
 }
 
@@ -221,54 +215,62 @@ void addCoverOptions(ppd_file_t *ppd, OptionStore *store)
 {
     if (!hasPpdOption(ppd, "CvrM"))
         return;
-    addProgramOption(store, "cCovBut", "Cover mode");
-    addProgramOption(store, "cCovTRad", "Cover mode front");
-    addProgramOption(store, "cCovBRad", "Cover mode front and back");
-    addProgramOption(store, "cCovPOFO", "Cover mode front outside");
-    addProgramOption(store, "cCovPOFI", "Cover mode front inside");
-    addProgramOption(store, "cCovPOBO", "Cover mode back outside");
-    addProgramOption(store, "cCovPOBI", "Cover mode back inside");
-    addProgramOption(store, "cInsBut", "Page insert mode");
-    addProgramOption(store, "cInsPrnF", "Page insert print onto front");
-    addProgramOption(store, "cInsPrnB", "Page insert print onto back");
-    addProgramOption(store, "cIntBut", "Transparency interleaving mode");
-    addProgramOption(store, "cIntPrn", "Transparency print onto backing");
+    addProgramOption(store, QStringLiteral("cCovBut"), QStringLiteral("Cover mode"));
+    addProgramOption(store, QStringLiteral("cCovTRad"), QStringLiteral("Cover mode front"));
+    addProgramOption(store, QStringLiteral("cCovBRad"), QStringLiteral("Cover mode front and back"));
+    addProgramOption(store, QStringLiteral("cCovPOFO"), QStringLiteral("Cover mode front outside"));
+    addProgramOption(store, QStringLiteral("cCovPOFI"), QStringLiteral("Cover mode front inside"));
+    addProgramOption(store, QStringLiteral("cCovPOBO"), QStringLiteral("Cover mode back outside"));
+    addProgramOption(store, QStringLiteral("cCovPOBI"), QStringLiteral("Cover mode back inside"));
+    addProgramOption(store, QStringLiteral("cInsBut"), QStringLiteral("Page insert mode"));
+    addProgramOption(store, QStringLiteral("cInsPrnF"), QStringLiteral("Page insert print onto front"));
+    addProgramOption(store, QStringLiteral("cInsPrnB"), QStringLiteral("Page insert print onto back"));
+    addProgramOption(store, QStringLiteral("cIntBut"), QStringLiteral("Transparency interleaving mode"));
+    addProgramOption(store, QStringLiteral("cIntPrn"), QStringLiteral("Transparency print onto backing"));
     addCoverRules(store);
 }
 
 void addJobOptions(ppd_file_t *ppd, OptionStore *store)
 {
     if (hasPpdOption(ppd, "ZVCollate1"))
-        addProgramOption(store, "cJobStore", "Job storage");
+        addProgramOption(store, QStringLiteral("cJobStore"), QStringLiteral("Job storage"));
     if (hasPpdOption(ppd, "ZqManagment"))
-        addProgramOption(store, "cJobAccount", "Job accounting");
+        addProgramOption(store, QStringLiteral("cJobAccount"), QStringLiteral("Job accounting"));
     if (hasPpdAttr(ppd, "SupportsUserLogin"))
-        addProgramOption(store, "cUserLogin", "User login");
+        addProgramOption(store, QStringLiteral("cUserLogin"), QStringLiteral("User login"));
     if (hasPpdAttr(ppd, "JobFinishNotice"))
-        addProgramOption(store, "cEmail", "Email notification");
+        addProgramOption(store, QStringLiteral("cEmail"), QStringLiteral("Email notification"));
     if (hasPpdAttr(ppd, "SupportsCustomJobName"))
-        addProgramOption(store, "cJobName", "Custom job name");
+        addProgramOption(store, QStringLiteral("cJobName"), QStringLiteral("Custom job name"));
     // The one attribute whose value counts, and only spelt exactly so.
     ppd_attr_t *privatePrint = ppdFindAttr(ppd, "SupportsPrivatePrint", nullptr);
     if (privatePrint && utf8(privatePrint->value) == QLatin1String("True"))
-        addProgramOption(store, "cPrivatePrint", "Private print");
+        addProgramOption(store, QStringLiteral("cPrivatePrint"), QStringLiteral("Private print"));
     if (hasPpdAttr(ppd, "SupportsCustomBox"))
-        addProgramOption(store, "cCustomBox", "Custom box");
+        addProgramOption(store, QStringLiteral("cCustomBox"), QStringLiteral("Custom box"));
     addJobRule(store);
 }
 
 void addSuperWatermarkOption(ppd_file_t *ppd, OptionStore *store)
 {
     if (hasPpdOption(ppd, "ZVSuperWatermark"))
-        addProgramOption(store, "cSuper", "Super Watermark");
+        addProgramOption(store, QStringLiteral("cSuper"), QStringLiteral("Super Watermark"));
 }
 
 void addTpxOptions(OptionStore *store)
 {
-    addTpxOption(store, "TPXToggle", "Pellion");
-    addTpxOption(store, "TPXDuplex", "Pellion Duplex");
-    addTpxOption(store, "TPXThriftink", "Pellion Thriftink");
-    addTpxOption(store, "TPXColorMode", "Pellion Color Mode");
+    const QString off = QCoreApplication::translate("QObject", "Off");
+    const QString on = QCoreApplication::translate("QObject", "On");
+    auto add = [&](const QString &keyword, const QString &text) {
+        auto *option = new kOption(keyword, text);
+        option->addChoice(QStringLiteral("Off"), off);
+        option->addChoice(QStringLiteral("On"), on);
+        store->addOption(option);
+    };
+    add(QStringLiteral("TPXToggle"), QStringLiteral("Pellion"));
+    add(QStringLiteral("TPXDuplex"), QStringLiteral("Pellion Duplex"));
+    add(QStringLiteral("TPXThriftink"), QStringLiteral("Pellion Thriftink"));
+    add(QStringLiteral("TPXColorMode"), QStringLiteral("Pellion Color Mode"));
 }
 
 void finishingKeywordToOption(QString &text)
