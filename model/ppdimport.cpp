@@ -62,6 +62,7 @@ struct ImportedOption
 };
 using ImportedOptions = QHash<QLatin1String, ImportedOption>;
 
+// The index of a store that importOptions filled without one.
 ImportedOptions importedOptions(ppd_file_t *ppd, OptionStore *store)
 {
     ImportedOptions index;
@@ -93,6 +94,47 @@ kChoice *importedChoice(const ImportedOptions &index, const char *keyword, const
     return nullptr;
 }
 
+// Step 3; with an index, each option is entered in it as it is made.
+void importOptions(ppd_file_t *ppd, OptionStore *store, ImportedOptions *index)
+{
+    // Options of sub-groups are left out on purpose.
+    for (int g = 0; g < ppd->num_groups; ++g) {
+        const ppd_group_t &group = ppd->groups[g];
+        for (int o = 0; o < group.num_options; ++o) {
+            const ppd_option_t &ppdOption = group.options[o];
+            auto *option = new kOption(utf8(ppdOption.keyword), utf8(ppdOption.text));
+            option->reserveChoices(ppdOption.num_choices);
+            for (int c = 0; c < ppdOption.num_choices; ++c)
+                option->addChoice(utf8(ppdOption.choices[c].choice), utf8(ppdOption.choices[c].text));
+            option->setDefault(option->choiceByName(utf8(ppdOption.defchoice)));
+            option->setFromPpd(true);
+            store->addOption(option);
+            // A keyword given twice: the store holds the later option, and so does the index.
+            if (index)
+                index->insert(QLatin1String(ppdOption.keyword), {option->choices(), &ppdOption});
+        }
+    }
+}
+
+// Step 4 on an index of the store's options.
+void importConstraints(ppd_file_t *ppd, const ImportedOptions &index)
+{
+    for (int i = 0; i < ppd->num_consts; ++i) {
+        const ppd_const_t &rule = ppd->consts[i];
+        if ((!std::strcmp(rule.option1, "Coll") && !std::strcmp(rule.option2, "ZVCollate1"))
+            || (!std::strcmp(rule.option1, "ZVCollate1") && !std::strcmp(rule.option2, "Coll")))
+            continue;
+        // What OptionStore::addConstraint does, on choices found by bytes:
+        // an empty choice or an option of no top-level group finds none.
+        kChoice *choice1 = importedChoice(index, rule.option1, rule.choice1);
+        kChoice *choice2 = choice1 ? importedChoice(index, rule.option2, rule.choice2) : nullptr;
+        if (!choice2)
+            continue;
+        choice1->addConflict(choice2->owner(), choice2);
+        choice2->addConflict(choice1->owner(), choice1);
+    }
+}
+
 QPair<QString, QString> groupMember(const QString &keyword, const QString &choice)
 {
     QString mapped;
@@ -112,6 +154,7 @@ QPair<QString, QString> groupMember(const QString &keyword, const QString &choic
 QList<QPair<QString, QString>> groupMembers(const char *value)
 {
     QList<QPair<QString, QString>> members;
+    members.reserve(3);
     const char *part = value ? value : "";
     for (;;) {
         const char *partEnd = std::strchr(part, '*');
@@ -142,8 +185,10 @@ void importPpd(ppd_file_t *ppd, OptionStore *store)
     if (hasLocalizedAttributes(ppd))
         ppdLocalize(ppd);
     importPpdFilters(ppd, store);
-    importPpdOptions(ppd, store);
-    importPpdConstraints(ppd, store);
+    // The index for the PPD's constraints comes with the options, when it has any.
+    ImportedOptions index;
+    importOptions(ppd, store, ppd->num_consts > 0 ? &index : nullptr);
+    importConstraints(ppd, index);
     markDefaultChoices(store);
     addFinishingOptions(ppd, store);
     addCoverOptions(ppd, store);
@@ -169,38 +214,13 @@ void importPpdFilters(ppd_file_t *ppd, OptionStore *store)
 
 void importPpdOptions(ppd_file_t *ppd, OptionStore *store)
 {
-    // Options of sub-groups are left out on purpose.
-    for (int g = 0; g < ppd->num_groups; ++g) {
-        const ppd_group_t &group = ppd->groups[g];
-        for (int o = 0; o < group.num_options; ++o) {
-            const ppd_option_t &ppdOption = group.options[o];
-            auto *option = new kOption(utf8(ppdOption.keyword), utf8(ppdOption.text));
-            for (int c = 0; c < ppdOption.num_choices; ++c)
-                option->addChoice(utf8(ppdOption.choices[c].choice), utf8(ppdOption.choices[c].text));
-            option->setDefault(option->choiceByName(utf8(ppdOption.defchoice)));
-            option->setFromPpd(true);
-            store->addOption(option);
-        }
-    }
+    importOptions(ppd, store, nullptr);
 }
 
 void importPpdConstraints(ppd_file_t *ppd, OptionStore *store)
 {
-    const ImportedOptions index = importedOptions(ppd, store);
-    for (int i = 0; i < ppd->num_consts; ++i) {
-        const ppd_const_t &rule = ppd->consts[i];
-        if ((!std::strcmp(rule.option1, "Coll") && !std::strcmp(rule.option2, "ZVCollate1"))
-            || (!std::strcmp(rule.option1, "ZVCollate1") && !std::strcmp(rule.option2, "Coll")))
-            continue;
-        // What OptionStore::addConstraint does, on choices found by bytes:
-        // an empty choice or an option of no top-level group finds none.
-        kChoice *choice1 = importedChoice(index, rule.option1, rule.choice1);
-        kChoice *choice2 = choice1 ? importedChoice(index, rule.option2, rule.choice2) : nullptr;
-        if (!choice2)
-            continue;
-        choice1->addConflict(choice2->owner(), choice2);
-        choice2->addConflict(choice1->owner(), choice1);
-    }
+    if (ppd->num_consts > 0)
+        importConstraints(ppd, importedOptions(ppd, store));
 }
 
 void markDefaultChoices(OptionStore *store)

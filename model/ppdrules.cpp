@@ -3,6 +3,7 @@
 #include <array>
 #include <initializer_list>
 
+#include <QHash>
 #include <QStringList>
 #include <QVector>
 
@@ -200,38 +201,38 @@ void addBuiltinConstraints(OptionStore *store)
 
 void setOptionLevels(OptionStore *store)
 {
-    struct Level
-    {
-        QString keyword;
-        int level;
-    };
-    static const QVector<Level> levels = [] {
+    // Each keyword stands once, so the store's options may be walked instead
+    // of the table: fewer lookups for all but the largest PPDs.
+    static const QHash<QString, int> levels = [] {
         const struct { int level; const char *keywords; } table[] = {
-        {0, "Option17 TPXToggle"},
-        {1, "TPXThriftink TPXColorMode Option8 Option18 Option19 Option20 Option21 Option22 "
-            "Option25 Option26 Option27 Option01"},
-        {2, "InputSlot ColorModel Wren"},
-        {3, "PageSize MediaType Crep Wclr Wang"},
-        {4, "TPXDuplex"},
-        {5, "Wflg Wtrans Cadj Duplex Thft Resolution RCM ZVBooklet"},
-        {6, "cBiFld cTriFld cHole ZIR GBTn ZVGlossmode CaHueMaster CaHr CaHy CaHg CaHc CaHb "
-            "CaHm Cast Cabt Cact CaCR CaMG CaYB Fold FldA Sep Stpl cStpl Pnch Rotate"},
-        {7, "cCovBut cIntBut cInsBut ZVCollate1 cJobAccount cUserLogin cJobStore"},
-        {8, "cCovTRad cCovBRad cCovPOFO cCovPOFI cCovPOBO cCovPOBI cInsPrnF cInsPrnB cIntPrn "
-            "CvrM Pmed Tmed cSuper"},
-        {9, "OutputBin ZVSuperWatermark"},
-        {10, "Coll"},
+            {0, "Option17 TPXToggle"},
+            {1, "TPXThriftink TPXColorMode Option8 Option18 Option19 Option20 Option21 Option22 "
+                "Option25 Option26 Option27 Option01"},
+            {2, "InputSlot ColorModel Wren"},
+            {3, "PageSize MediaType Crep Wclr Wang"},
+            {4, "TPXDuplex"},
+            {5, "Wflg Wtrans Cadj Duplex Thft Resolution RCM ZVBooklet"},
+            {6, "cBiFld cTriFld cHole ZIR GBTn ZVGlossmode CaHueMaster CaHr CaHy CaHg CaHc CaHb "
+                "CaHm Cast Cabt Cact CaCR CaMG CaYB Fold FldA Sep Stpl cStpl Pnch Rotate"},
+            {7, "cCovBut cIntBut cInsBut ZVCollate1 cJobAccount cUserLogin cJobStore"},
+            {8, "cCovTRad cCovBRad cCovPOFO cCovPOFI cCovPOBO cCovPOBI cInsPrnF cInsPrnB cIntPrn "
+                "CvrM Pmed Tmed cSuper"},
+            {9, "OutputBin ZVSuperWatermark"},
+            {10, "Coll"},
         };
-        QVector<Level> made;
+        QHash<QString, int> made;
         for (const auto &row : table) {
             const QStringList keywords = QString::fromLatin1(row.keywords).split(QLatin1Char(' '));
             for (const QString &keyword : keywords)
-                made.append({keyword, row.level});
+                made.insert(keyword, row.level);
         }
         return made;
     }();
-    for (const Level &level : levels)
-        store->setLevel(level.keyword, level.level);
+    for (kOption *option : store->options()) {
+        const auto level = levels.constFind(option->keyword());
+        if (level != levels.constEnd())
+            option->setLevel(*level);
+    }
 }
 
 void addBuiltinGroupConstraints(OptionStore *store)

@@ -235,6 +235,37 @@ private slots:
         QVERIFY(!minimal->hasRasterOrPdfFilter());
     }
 
+    // Partners stay in the order of their first rule, each once, however
+    // often and on whichever side a rule comes again; Duplex=DuplexNoTumble
+    // gets more partners than a short list holds, and the rules copied from
+    // it follow its order.
+    void constraintPartnersKeepTheirOrder()
+    {
+        QByteArray lines = "*OpenUI *Tray/Tray: PickOne\n*DefaultTray: T0\n";
+        for (int i = 0; i < 24; ++i)
+            lines += "*Tray T" + QByteArray::number(i) + "/Tray: \"\"\n";
+        lines += "*CloseUI: *Tray\n";
+        QStringList trays;
+        for (int k = 0; k < 24; ++k) {
+            // 7 and 24 share no factor: every tray once, in no sorted order.
+            const QByteArray tray = "T" + QByteArray::number(k * 7 % 24);
+            lines += "*UIConstraints: *Duplex DuplexNoTumble *Tray " + tray + "\n"
+                     "*UIConstraints: *Tray " + tray + " *Duplex DuplexNoTumble\n";
+            trays << "Tray=" + tray;
+        }
+        for (int i = 23; i >= 0; --i)
+            lines += "*UIConstraints: *Tray T" + QByteArray::number(i) + " *Duplex DuplexNoTumble\n";
+        lines += "*UIConstraints: *Tray T7 *Duplex None\n*UIConstraints: *Duplex DuplexNoTumble *Tray T7\n";
+
+        QScopedPointer<OptionStore> store(importText(lines));
+        QVERIFY(store);
+        QCOMPARE(partnerNames(choiceOf(store.data(), "Duplex=DuplexNoTumble")), trays);
+        QCOMPARE(partnerNames(choiceOf(store.data(), "Tray=T7")),
+                 QStringList({"Duplex=DuplexNoTumble", "Duplex=None", "TPXDuplex=On"}));
+        QCOMPARE(partnerNames(choiceOf(store.data(), "TPXDuplex=On")),
+                 QStringList({"TPXToggle=Off", "Duplex=None"}) + trays);
+    }
+
     void levels_data()
     {
         QTest::addColumn<QString>("keyword");
