@@ -30,6 +30,8 @@ public:
 
     QList<OptionChoice> conflicts() const { return m_conflicts.toList(); }
     void addConflict(kOption *option, kChoice *choice);
+    // Room for that many more partners, when the caller knows them ahead.
+    void reserveConflicts(int count) { m_conflicts.reserve(m_conflicts.size() + count); }
     void addConstrainedBy(kChoice *blocking);
     void removeConstrainedBy(kChoice *blocking);
     void addGroupConstraint(const RuleList &rule);

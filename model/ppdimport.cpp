@@ -1,14 +1,17 @@
 #include "ppdimport.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <QCoreApplication>
-#include <QHash>
+#include <QSet>
 #include <QStringList>
+#include <QVector>
 
 #include "kchoice.h"
 #include "koption.h"
 #include "optionstore.h"
+#include "ppdchoiceindex.h"
 #include "ppdrules.h"
 
 namespace {
@@ -52,50 +55,11 @@ bool hasLocalizedAttributes(ppd_file_t *ppd)
     return false;
 }
 
-// The store's options by the PPD's own keyword bytes, each with the PPD
-// option it was made from, so that thousands of UIConstraints are matched
-// without building texts. Valid while the PPD is open.
-struct ImportedOption
-{
-    QList<kChoice *> choices;
-    const ppd_option_t *ppdOption = nullptr;
-};
-using ImportedOptions = QHash<QLatin1String, ImportedOption>;
+// Each PPD option of a top-level group with the option made from it.
+using ImportedOptions = QVector<QPair<const ppd_option_t *, kOption *>>;
 
-// The index of a store that importOptions filled without one.
-ImportedOptions importedOptions(ppd_file_t *ppd, OptionStore *store)
-{
-    ImportedOptions index;
-    for (int g = 0; g < ppd->num_groups; ++g) {
-        const ppd_group_t &group = ppd->groups[g];
-        for (int o = 0; o < group.num_options; ++o) {
-            const ppd_option_t &ppdOption = group.options[o];
-            kOption *option = store->option(utf8(ppdOption.keyword));
-            // A keyword given twice: the store holds the later option.
-            if (option && option->choiceCount() == ppdOption.num_choices)
-                index.insert(QLatin1String(ppdOption.keyword), {option->choices(), &ppdOption});
-        }
-    }
-    return index;
-}
-
-// The first choice of that exact name, as kOption::choiceByName finds it.
-kChoice *importedChoice(const ImportedOptions &index, const char *keyword, const char *name)
-{
-    const auto found = index.constFind(QLatin1String(keyword));
-    if (found == index.constEnd())
-        return nullptr;
-    const ppd_option_t *ppdOption = found->ppdOption;
-    for (int c = 0; c < ppdOption->num_choices; ++c) {
-        const char *candidate = ppdOption->choices[c].choice;
-        if (candidate[0] == name[0] && !std::strcmp(candidate, name))
-            return found->choices.at(c);
-    }
-    return nullptr;
-}
-
-// Step 3; with an index, each option is entered in it as it is made.
-void importOptions(ppd_file_t *ppd, OptionStore *store, ImportedOptions *index)
+// Step 3; with a list, each option goes into it as it is made.
+void importOptions(ppd_file_t *ppd, OptionStore *store, ImportedOptions *imported)
 {
     // Options of sub-groups are left out on purpose.
     for (int g = 0; g < ppd->num_groups; ++g) {
@@ -109,27 +73,82 @@ void importOptions(ppd_file_t *ppd, OptionStore *store, ImportedOptions *index)
             option->setDefault(option->choiceByName(utf8(ppdOption.defchoice)));
             option->setFromPpd(true);
             store->addOption(option);
-            // A keyword given twice: the store holds the later option, and so does the index.
-            if (index)
-                index->insert(QLatin1String(ppdOption.keyword), {option->choices(), &ppdOption});
+            if (imported)
+                imported->append({&ppdOption, option});
         }
     }
 }
 
-// Step 4 on an index of the store's options.
-void importConstraints(ppd_file_t *ppd, const ImportedOptions &index)
+// The imported options the store still holds: of a keyword given twice,
+// the later.
+ImportedOptions heldOptions(OptionStore *store, const ImportedOptions &imported)
 {
+    ImportedOptions held;
+    held.reserve(imported.size());
+    for (const auto &option : imported) {
+        if (store->option(option.second->keyword()) == option.second)
+            held.append(option);
+    }
+    return held;
+}
+
+// The same for a store filled by importOptions without a list.
+ImportedOptions heldOptions(ppd_file_t *ppd, OptionStore *store)
+{
+    ImportedOptions held;
+    for (int g = 0; g < ppd->num_groups; ++g) {
+        const ppd_group_t &group = ppd->groups[g];
+        for (int o = 0; o < group.num_options; ++o) {
+            const ppd_option_t &ppdOption = group.options[o];
+            kOption *option = store->option(utf8(ppdOption.keyword));
+            if (option && option->choiceCount() == ppdOption.num_choices)
+                held.append({&ppdOption, option});
+        }
+    }
+    // Of a keyword given twice the later PPD option, the one the store's was made from.
+    QSet<QLatin1String> seen;
+    ImportedOptions last;
+    for (auto option = held.crbegin(); option != held.crend(); ++option) {
+        const QLatin1String keyword(option->first->keyword);
+        if (!seen.contains(keyword)) {
+            seen.insert(keyword);
+            last.append(*option);
+        }
+    }
+    std::reverse(last.begin(), last.end());
+    return last;
+}
+
+// Step 4. What OptionStore::addConstraint does, on choices found by the
+// PPD's bytes: an empty choice or an option of no top-level group finds
+// none. All rules are matched first, so that each choice's partner list is
+// allotted once, then the partners are added in the rules' order.
+void importConstraints(ppd_file_t *ppd, const ImportedOptions &held)
+{
+    const PpdChoiceIndex index(held);
+    QVector<QPair<int, int>> rules;
+    rules.reserve(ppd->num_consts);
+    QVector<int> partners(index.slotCount(), 0);
     for (int i = 0; i < ppd->num_consts; ++i) {
         const ppd_const_t &rule = ppd->consts[i];
         if ((!std::strcmp(rule.option1, "Coll") && !std::strcmp(rule.option2, "ZVCollate1"))
             || (!std::strcmp(rule.option1, "ZVCollate1") && !std::strcmp(rule.option2, "Coll")))
             continue;
-        // What OptionStore::addConstraint does, on choices found by bytes:
-        // an empty choice or an option of no top-level group finds none.
-        kChoice *choice1 = importedChoice(index, rule.option1, rule.choice1);
-        kChoice *choice2 = choice1 ? importedChoice(index, rule.option2, rule.choice2) : nullptr;
-        if (!choice2)
+        const int slot1 = index.find(rule.option1, rule.choice1);
+        const int slot2 = slot1 < 0 ? -1 : index.find(rule.option2, rule.choice2);
+        if (slot2 < 0)
             continue;
+        rules.append({slot1, slot2});
+        ++partners[slot1];
+        ++partners[slot2];
+    }
+    for (int slot = 0; slot < partners.size(); ++slot) {
+        if (partners.at(slot))
+            index.choiceAt(slot)->reserveConflicts(partners.at(slot));
+    }
+    for (const auto &rule : qAsConst(rules)) {
+        kChoice *choice1 = index.choiceAt(rule.first);
+        kChoice *choice2 = index.choiceAt(rule.second);
         choice1->addConflict(choice2->owner(), choice2);
         choice2->addConflict(choice1->owner(), choice1);
     }
@@ -185,10 +204,11 @@ void importPpd(ppd_file_t *ppd, OptionStore *store)
     if (hasLocalizedAttributes(ppd))
         ppdLocalize(ppd);
     importPpdFilters(ppd, store);
-    // The index for the PPD's constraints comes with the options, when it has any.
-    ImportedOptions index;
-    importOptions(ppd, store, ppd->num_consts > 0 ? &index : nullptr);
-    importConstraints(ppd, index);
+    // The PPD's constraints are matched on the options as they are made.
+    ImportedOptions imported;
+    importOptions(ppd, store, ppd->num_consts > 0 ? &imported : nullptr);
+    if (ppd->num_consts > 0)
+        importConstraints(ppd, heldOptions(store, imported));
     markDefaultChoices(store);
     addFinishingOptions(ppd, store);
     addCoverOptions(ppd, store);
@@ -220,7 +240,7 @@ void importPpdOptions(ppd_file_t *ppd, OptionStore *store)
 void importPpdConstraints(ppd_file_t *ppd, OptionStore *store)
 {
     if (ppd->num_consts > 0)
-        importConstraints(ppd, importedOptions(ppd, store));
+        importConstraints(ppd, heldOptions(ppd, store));
 }
 
 void markDefaultChoices(OptionStore *store)

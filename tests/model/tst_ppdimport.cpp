@@ -266,6 +266,30 @@ private slots:
                  QStringList({"TPXToggle=Off", "Duplex=None"}) + trays);
     }
 
+    // A constraint binds the choices the store finds by name: of a name
+    // given twice the first choice, of a keyword given twice (Stack, in two
+    // groups) the later option, which the store holds.
+    void constraintsBindTheChoicesTheStoreFinds()
+    {
+        QScopedPointer<OptionStore> store(importText(
+            "*OpenGroup: A/A\n*OpenUI *Tray/Tray: PickOne\n*DefaultTray: T1\n"
+            "*Tray T1/First: \"\"\n*Tray T2/Second: \"\"\n*Tray T1/First again: \"\"\n"
+            "*CloseUI: *Tray\n"
+            "*OpenUI *Stack/Stacker: PickOne\n*DefaultStack: Up\n*Stack Up/Up: \"\"\n*CloseUI: *Stack\n"
+            "*CloseGroup: A\n"
+            "*OpenGroup: B/B\n*OpenUI *Stack/Stacker again: PickOne\n*DefaultStack: Down\n"
+            "*Stack Down/Down: \"\"\n*Stack Up/Up: \"\"\n*CloseUI: *Stack\n*CloseGroup: B\n"
+            "*UIConstraints: *Tray T1 *Stack Up\n"));
+        QVERIFY(store);
+        kOption *tray = store->option("Tray");
+        kOption *stack = store->option("Stack");
+        QCOMPARE(stack->text(), QString("Stacker again"));
+        QCOMPARE(tray->choices().at(0)->conflicts(),
+                 QList<OptionChoice>({{stack, stack->choiceByName("Up")}}));
+        QVERIFY(tray->choices().at(2)->conflicts().isEmpty());
+        QCOMPARE(stack->choiceByName("Up")->conflicts(), QList<OptionChoice>({{tray, tray->choices().at(0)}}));
+    }
+
     void levels_data()
     {
         QTest::addColumn<QString>("keyword");
