@@ -10,8 +10,21 @@ kChoice::kChoice(kOption *owner, const QString &name, const QString &text)
 void kChoice::addConflict(kOption *option, kChoice *choice)
 {
     const OptionChoice entry(option, choice);
-    if (!m_conflicts.contains(entry))
-        m_conflicts.append(entry);
+    if (m_conflictSet) {
+        const int before = m_conflictSet->size();
+        m_conflictSet->insert(entry);
+        if (m_conflictSet->size() == before)
+            return;
+    } else {
+        if (m_conflicts.contains(entry))
+            return;
+        // A short list is scanned faster than a set is kept.
+        if (m_conflicts.size() >= 16) {
+            m_conflictSet.reset(new QSet<OptionChoice>(m_conflicts.cbegin(), m_conflicts.cend()));
+            m_conflictSet->insert(entry);
+        }
+    }
+    m_conflicts.append(entry);
 }
 
 void kChoice::addConstrainedBy(kChoice *blocking)

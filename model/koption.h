@@ -15,8 +15,8 @@ public:
     kOption &operator=(const kOption &) = delete;
 
     bool isValid() const;
-    QString keyword() const { return m_keyword; }
-    QString text() const { return m_text; }
+    const QString &keyword() const { return m_keyword; }
+    const QString &text() const { return m_text; }
 
     bool isFromPpd() const { return m_fromPpd; }
     void setFromPpd(bool fromPpd) { m_fromPpd = fromPpd; }
@@ -24,6 +24,7 @@ public:
     void setLevel(int level) { m_level = level; }
 
     void addChoice(const QString &name, const QString &text);
+    void reserveChoices(int count) { m_choices.reserve(count); }
     QList<kChoice *> choices() const { return m_choices; }
     int choiceCount() const { return m_choices.size(); }
     kChoice *choiceByName(const QString &name) const;

@@ -64,13 +64,12 @@ void OptionStore::clearAllMarks()
 void OptionStore::addConstraint(const QString &keyword1, const QString &choice1,
                                 const QString &keyword2, const QString &choice2)
 {
+    // Most built-in rules name an option this printer lacks: stop at the first miss.
     kOption *o1 = option(keyword1);
-    kOption *o2 = option(keyword2);
-    if (!o1 || !o2)
-        return;
-    kChoice *c1 = o1->choiceByName(choice1);
-    kChoice *c2 = o2->choiceByName(choice2);
-    if (!c1 || !c2)
+    kChoice *c1 = o1 ? o1->choiceByName(choice1) : nullptr;
+    kOption *o2 = c1 ? option(keyword2) : nullptr;
+    kChoice *c2 = o2 ? o2->choiceByName(choice2) : nullptr;
+    if (!c2)
         return;
     c1->addConflict(o2, c2);
     c2->addConflict(o1, c1);
@@ -79,6 +78,7 @@ void OptionStore::addConstraint(const QString &keyword1, const QString &choice1,
 void OptionStore::addGroupConstraint(const QList<QPair<QString, QString>> &members)
 {
     RuleList found;
+    found.reserve(members.size());
     for (const auto &member : members) {
         kOption *opt = option(member.first);
         kChoice *choice = opt ? opt->choiceByName(member.second) : nullptr;
@@ -96,6 +96,7 @@ void OptionStore::addGroupConstraint(const QList<QPair<QString, QString>> &membe
     // last and is the one blocked. Only the first test that holds builds the
     // list, so equal levels never put a middle member last.
     RuleList rule;
+    rule.reserve(3);
     if (a <= b && a <= c)
         rule << p0 << (b > c ? p2 : p1) << (b > c ? p1 : p2);
     else if (b <= c && b <= a)

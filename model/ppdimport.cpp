@@ -1,14 +1,17 @@
 #include "ppdimport.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <QCoreApplication>
-#include <QHash>
+#include <QSet>
 #include <QStringList>
+#include <QVector>
 
 #include "kchoice.h"
 #include "koption.h"
 #include "optionstore.h"
+#include "ppdchoiceindex.h"
 #include "ppdrules.h"
 
 namespace {
@@ -30,19 +33,13 @@ bool hasPpdAttr(ppd_file_t *ppd, const char *name)
 
 // Program-made options have no default: they are made after the defaults
 // are marked, and a page selects their choice.
-void addProgramOption(OptionStore *store, const char *keyword, const char *text)
+void addProgramOption(OptionStore *store, const QString &keyword, const QString &text)
 {
-    auto *option = new kOption(QLatin1String(keyword), QLatin1String(text));
-    option->addChoice(QStringLiteral("False"), QStringLiteral("False"));
-    option->addChoice(QStringLiteral("True"), QStringLiteral("True"));
-    store->addOption(option);
-}
-
-void addTpxOption(OptionStore *store, const char *keyword, const char *text)
-{
-    auto *option = new kOption(QLatin1String(keyword), QLatin1String(text));
-    option->addChoice(QStringLiteral("Off"), QCoreApplication::translate("QObject", "Off"));
-    option->addChoice(QStringLiteral("On"), QCoreApplication::translate("QObject", "On"));
+    const QString no = QStringLiteral("False");
+    const QString yes = QStringLiteral("True");
+    auto *option = new kOption(keyword, text);
+    option->addChoice(no, no);
+    option->addChoice(yes, yes);
     store->addOption(option);
 }
 
@@ -58,45 +55,103 @@ bool hasLocalizedAttributes(ppd_file_t *ppd)
     return false;
 }
 
-// The store's options by the PPD's own keyword bytes, each with the PPD
-// option it was made from, so that thousands of UIConstraints are matched
-// without building texts. Valid while the PPD is open.
-struct ImportedOption
-{
-    QList<kChoice *> choices;
-    const ppd_option_t *ppdOption = nullptr;
-};
-using ImportedOptions = QHash<QLatin1String, ImportedOption>;
+// Each PPD option of a top-level group with the option made from it.
+using ImportedOptions = QVector<QPair<const ppd_option_t *, kOption *>>;
 
-ImportedOptions importedOptions(ppd_file_t *ppd, OptionStore *store)
+// Step 3; with a list, each option goes into it as it is made.
+void importOptions(ppd_file_t *ppd, OptionStore *store, ImportedOptions *imported)
 {
-    ImportedOptions index;
+    // Options of sub-groups are left out on purpose.
+    for (int g = 0; g < ppd->num_groups; ++g) {
+        const ppd_group_t &group = ppd->groups[g];
+        for (int o = 0; o < group.num_options; ++o) {
+            const ppd_option_t &ppdOption = group.options[o];
+            auto *option = new kOption(utf8(ppdOption.keyword), utf8(ppdOption.text));
+            option->reserveChoices(ppdOption.num_choices);
+            for (int c = 0; c < ppdOption.num_choices; ++c)
+                option->addChoice(utf8(ppdOption.choices[c].choice), utf8(ppdOption.choices[c].text));
+            option->setDefault(option->choiceByName(utf8(ppdOption.defchoice)));
+            option->setFromPpd(true);
+            store->addOption(option);
+            if (imported)
+                imported->append({&ppdOption, option});
+        }
+    }
+}
+
+// The imported options the store still holds: of a keyword given twice,
+// the later.
+ImportedOptions heldOptions(OptionStore *store, const ImportedOptions &imported)
+{
+    ImportedOptions held;
+    held.reserve(imported.size());
+    for (const auto &option : imported) {
+        if (store->option(option.second->keyword()) == option.second)
+            held.append(option);
+    }
+    return held;
+}
+
+// The same for a store filled by importOptions without a list.
+ImportedOptions heldOptions(ppd_file_t *ppd, OptionStore *store)
+{
+    ImportedOptions held;
     for (int g = 0; g < ppd->num_groups; ++g) {
         const ppd_group_t &group = ppd->groups[g];
         for (int o = 0; o < group.num_options; ++o) {
             const ppd_option_t &ppdOption = group.options[o];
             kOption *option = store->option(utf8(ppdOption.keyword));
-            // A keyword given twice: the store holds the later option.
             if (option && option->choiceCount() == ppdOption.num_choices)
-                index.insert(QLatin1String(ppdOption.keyword), {option->choices(), &ppdOption});
+                held.append({&ppdOption, option});
         }
     }
-    return index;
+    // Of a keyword given twice the later PPD option, the one the store's was made from.
+    QSet<QLatin1String> seen;
+    ImportedOptions last;
+    for (auto option = held.crbegin(); option != held.crend(); ++option) {
+        const QLatin1String keyword(option->first->keyword);
+        if (!seen.contains(keyword)) {
+            seen.insert(keyword);
+            last.append(*option);
+        }
+    }
+    std::reverse(last.begin(), last.end());
+    return last;
 }
 
-// The first choice of that exact name, as kOption::choiceByName finds it.
-kChoice *importedChoice(const ImportedOptions &index, const char *keyword, const char *name)
+// Step 4. What OptionStore::addConstraint does, on choices found by the
+// PPD's bytes: an empty choice or an option of no top-level group finds
+// none. All rules are matched first, so that each choice's partner list is
+// allotted once, then the partners are added in the rules' order.
+void importConstraints(ppd_file_t *ppd, const ImportedOptions &held)
 {
-    const auto found = index.constFind(QLatin1String(keyword));
-    if (found == index.constEnd())
-        return nullptr;
-    const ppd_option_t *ppdOption = found->ppdOption;
-    for (int c = 0; c < ppdOption->num_choices; ++c) {
-        const char *candidate = ppdOption->choices[c].choice;
-        if (candidate[0] == name[0] && !std::strcmp(candidate, name))
-            return found->choices.at(c);
+    const PpdChoiceIndex index(held);
+    QVector<QPair<int, int>> rules;
+    rules.reserve(ppd->num_consts);
+    QVector<int> partners(index.slotCount(), 0);
+    for (int i = 0; i < ppd->num_consts; ++i) {
+        const ppd_const_t &rule = ppd->consts[i];
+        if ((!std::strcmp(rule.option1, "Coll") && !std::strcmp(rule.option2, "ZVCollate1"))
+            || (!std::strcmp(rule.option1, "ZVCollate1") && !std::strcmp(rule.option2, "Coll")))
+            continue;
+        const int slot1 = index.find(rule.option1, rule.choice1);
+        const int slot2 = slot1 < 0 ? -1 : index.find(rule.option2, rule.choice2);
+        if (slot2 < 0)
+            continue;
+        rules.append({slot1, slot2});
+        ++partners[slot1];
+        ++partners[slot2];
     }
-    return nullptr;
+    for (int slot = 0; slot < partners.size(); ++slot) {
+        if (partners.at(slot))
+            index.choiceAt(slot)->reserveConflicts(partners.at(slot));
+    }
+    for (const auto &rule : qAsConst(rules)) {
+        kChoice *choice1 = index.choiceAt(rule.first);
+        kChoice *choice2 = index.choiceAt(rule.second);
+        choice1->addConflict(choice2->owner(), choice2);
+        choice2->addConflict(choice1->owner(), choice1);
+    }
 }
 
 QPair<QString, QString> groupMember(const QString &keyword, const QString &choice)
@@ -118,6 +173,7 @@ QPair<QString, QString> groupMember(const QString &keyword, const QString &choic
 QList<QPair<QString, QString>> groupMembers(const char *value)
 {
     QList<QPair<QString, QString>> members;
+    members.reserve(3);
     const char *part = value ? value : "";
     for (;;) {
         const char *partEnd = std::strchr(part, '*');
@@ -148,8 +204,11 @@ void importPpd(ppd_file_t *ppd, OptionStore *store)
     if (hasLocalizedAttributes(ppd))
         ppdLocalize(ppd);
     importPpdFilters(ppd, store);
-    importPpdOptions(ppd, store);
-    importPpdConstraints(ppd, store);
+    // The PPD's constraints are matched on the options as they are made.
+    ImportedOptions imported;
+    importOptions(ppd, store, ppd->num_consts > 0 ? &imported : nullptr);
+    if (ppd->num_consts > 0)
+        importConstraints(ppd, heldOptions(store, imported));
     markDefaultChoices(store);
     addFinishingOptions(ppd, store);
     addCoverOptions(ppd, store);
@@ -175,38 +234,13 @@ void importPpdFilters(ppd_file_t *ppd, OptionStore *store)
 
 void importPpdOptions(ppd_file_t *ppd, OptionStore *store)
 {
-    // Options of sub-groups are left out on purpose.
-    for (int g = 0; g < ppd->num_groups; ++g) {
-        const ppd_group_t &group = ppd->groups[g];
-        for (int o = 0; o < group.num_options; ++o) {
-            const ppd_option_t &ppdOption = group.options[o];
-            auto *option = new kOption(utf8(ppdOption.keyword), utf8(ppdOption.text));
-            for (int c = 0; c < ppdOption.num_choices; ++c)
-                option->addChoice(utf8(ppdOption.choices[c].choice), utf8(ppdOption.choices[c].text));
-            option->setDefault(option->choiceByName(utf8(ppdOption.defchoice)));
-            option->setFromPpd(true);
-            store->addOption(option);
-        }
-    }
+    importOptions(ppd, store, nullptr);
 }
 
 void importPpdConstraints(ppd_file_t *ppd, OptionStore *store)
 {
-    const ImportedOptions index = importedOptions(ppd, store);
-    for (int i = 0; i < ppd->num_consts; ++i) {
-        const ppd_const_t &rule = ppd->consts[i];
-        if ((!std::strcmp(rule.option1, "Coll") && !std::strcmp(rule.option2, "ZVCollate1"))
-            || (!std::strcmp(rule.option1, "ZVCollate1") && !std::strcmp(rule.option2, "Coll")))
-            continue;
-        // What OptionStore::addConstraint does, on choices found by bytes:
-        // an empty choice or an option of no top-level group finds none.
-        kChoice *choice1 = importedChoice(index, rule.option1, rule.choice1);
-        kChoice *choice2 = choice1 ? importedChoice(index, rule.option2, rule.choice2) : nullptr;
-        if (!choice2)
-            continue;
-        choice1->addConflict(choice2->owner(), choice2);
-        choice2->addConflict(choice1->owner(), choice1);
-    }
+    if (ppd->num_consts > 0)
+        importConstraints(ppd, heldOptions(ppd, store));
 }
 
 void markDefaultChoices(OptionStore *store)
@@ -221,54 +255,62 @@ void addCoverOptions(ppd_file_t *ppd, OptionStore *store)
 {
     if (!hasPpdOption(ppd, "CvrM"))
         return;
-    addProgramOption(store, "cCovBut", "Cover mode");
-    addProgramOption(store, "cCovTRad", "Cover mode front");
-    addProgramOption(store, "cCovBRad", "Cover mode front and back");
-    addProgramOption(store, "cCovPOFO", "Cover mode front outside");
-    addProgramOption(store, "cCovPOFI", "Cover mode front inside");
-    addProgramOption(store, "cCovPOBO", "Cover mode back outside");
-    addProgramOption(store, "cCovPOBI", "Cover mode back inside");
-    addProgramOption(store, "cInsBut", "Page insert mode");
-    addProgramOption(store, "cInsPrnF", "Page insert print onto front");
-    addProgramOption(store, "cInsPrnB", "Page insert print onto back");
-    addProgramOption(store, "cIntBut", "Transparency interleaving mode");
-    addProgramOption(store, "cIntPrn", "Transparency print onto backing");
+    addProgramOption(store, QStringLiteral("cCovBut"), QStringLiteral("Cover mode"));
+    addProgramOption(store, QStringLiteral("cCovTRad"), QStringLiteral("Cover mode front"));
+    addProgramOption(store, QStringLiteral("cCovBRad"), QStringLiteral("Cover mode front and back"));
+    addProgramOption(store, QStringLiteral("cCovPOFO"), QStringLiteral("Cover mode front outside"));
+    addProgramOption(store, QStringLiteral("cCovPOFI"), QStringLiteral("Cover mode front inside"));
+    addProgramOption(store, QStringLiteral("cCovPOBO"), QStringLiteral("Cover mode back outside"));
+    addProgramOption(store, QStringLiteral("cCovPOBI"), QStringLiteral("Cover mode back inside"));
+    addProgramOption(store, QStringLiteral("cInsBut"), QStringLiteral("Page insert mode"));
+    addProgramOption(store, QStringLiteral("cInsPrnF"), QStringLiteral("Page insert print onto front"));
+    addProgramOption(store, QStringLiteral("cInsPrnB"), QStringLiteral("Page insert print onto back"));
+    addProgramOption(store, QStringLiteral("cIntBut"), QStringLiteral("Transparency interleaving mode"));
+    addProgramOption(store, QStringLiteral("cIntPrn"), QStringLiteral("Transparency print onto backing"));
     addCoverRules(store);
 }
 
 void addJobOptions(ppd_file_t *ppd, OptionStore *store)
 {
     if (hasPpdOption(ppd, "ZVCollate1"))
-        addProgramOption(store, "cJobStore", "Job storage");
+        addProgramOption(store, QStringLiteral("cJobStore"), QStringLiteral("Job storage"));
     if (hasPpdOption(ppd, "ZqManagment"))
-        addProgramOption(store, "cJobAccount", "Job accounting");
+        addProgramOption(store, QStringLiteral("cJobAccount"), QStringLiteral("Job accounting"));
     if (hasPpdAttr(ppd, "SupportsUserLogin"))
-        addProgramOption(store, "cUserLogin", "User login");
+        addProgramOption(store, QStringLiteral("cUserLogin"), QStringLiteral("User login"));
     if (hasPpdAttr(ppd, "JobFinishNotice"))
-        addProgramOption(store, "cEmail", "Email notification");
+        addProgramOption(store, QStringLiteral("cEmail"), QStringLiteral("Email notification"));
     if (hasPpdAttr(ppd, "SupportsCustomJobName"))
-        addProgramOption(store, "cJobName", "Custom job name");
+        addProgramOption(store, QStringLiteral("cJobName"), QStringLiteral("Custom job name"));
     // The one attribute whose value counts, and only spelt exactly so.
     ppd_attr_t *privatePrint = ppdFindAttr(ppd, "SupportsPrivatePrint", nullptr);
     if (privatePrint && utf8(privatePrint->value) == QLatin1String("True"))
-        addProgramOption(store, "cPrivatePrint", "Private print");
+        addProgramOption(store, QStringLiteral("cPrivatePrint"), QStringLiteral("Private print"));
     if (hasPpdAttr(ppd, "SupportsCustomBox"))
-        addProgramOption(store, "cCustomBox", "Custom box");
+        addProgramOption(store, QStringLiteral("cCustomBox"), QStringLiteral("Custom box"));
     addJobRule(store);
 }
 
 void addSuperWatermarkOption(ppd_file_t *ppd, OptionStore *store)
 {
     if (hasPpdOption(ppd, "ZVSuperWatermark"))
-        addProgramOption(store, "cSuper", "Super Watermark");
+        addProgramOption(store, QStringLiteral("cSuper"), QStringLiteral("Super Watermark"));
 }
 
 void addTpxOptions(OptionStore *store)
 {
-    addTpxOption(store, "TPXToggle", "Pellion");
-    addTpxOption(store, "TPXDuplex", "Pellion Duplex");
-    addTpxOption(store, "TPXThriftink", "Pellion Thriftink");
-    addTpxOption(store, "TPXColorMode", "Pellion Color Mode");
+    const QString off = QCoreApplication::translate("QObject", "Off");
+    const QString on = QCoreApplication::translate("QObject", "On");
+    auto add = [&](const QString &keyword, const QString &text) {
+        auto *option = new kOption(keyword, text);
+        option->addChoice(QStringLiteral("Off"), off);
+        option->addChoice(QStringLiteral("On"), on);
+        store->addOption(option);
+    };
+    add(QStringLiteral("TPXToggle"), QStringLiteral("Pellion"));
+    add(QStringLiteral("TPXDuplex"), QStringLiteral("Pellion Duplex"));
+    add(QStringLiteral("TPXThriftink"), QStringLiteral("Pellion Thriftink"));
+    add(QStringLiteral("TPXColorMode"), QStringLiteral("Pellion Color Mode"));
 }
 
 void finishingKeywordToOption(QString &text)

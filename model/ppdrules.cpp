@@ -1,6 +1,11 @@
 #include "ppdrules.h"
 
+#include <array>
+#include <initializer_list>
+
+#include <QHash>
 #include <QStringList>
+#include <QVector>
 
 #include "kchoice.h"
 #include "koption.h"
@@ -11,6 +16,32 @@ namespace {
 
 const QString True = QStringLiteral("True");
 const QString False = QStringLiteral("False");
+const QString None = QStringLiteral("None");
+const QString Option18 = QStringLiteral("Option18");
+
+// A pairwise rule by keywords and choice names. The tables below are made
+// into texts once, not at every import.
+struct Rule
+{
+    QString keyword1, choice1, keyword2, choice2;
+};
+using RuleTable = QVector<Rule>;
+
+RuleTable ruleTable(std::initializer_list<std::array<const char *, 4>> rows)
+{
+    RuleTable table;
+    table.reserve(int(rows.size()));
+    for (const auto &row : rows)
+        table.append({QString::fromLatin1(row[0]), QString::fromLatin1(row[1]),
+                      QString::fromLatin1(row[2]), QString::fromLatin1(row[3])});
+    return table;
+}
+
+void addRules(OptionStore *store, const RuleTable &rules)
+{
+    for (const Rule &rule : rules)
+        store->addConstraint(rule.keyword1, rule.choice1, rule.keyword2, rule.choice2);
+}
 
 void addAgainst(OptionStore *store, const QString &keyword, const QString &choice,
                 const QList<OptionChoice> &partners)
@@ -19,22 +50,22 @@ void addAgainst(OptionStore *store, const QString &keyword, const QString &choic
         store->addConstraint(keyword, choice, partner.first->keyword(), partner.second->name());
 }
 
-QList<OptionChoice> partnersOf(OptionStore *store, const char *keyword, const char *choiceName)
+QList<OptionChoice> partnersOf(OptionStore *store, const QString &keyword, const QString &choiceName)
 {
-    kOption *option = store->option(QLatin1String(keyword));
-    kChoice *choice = option ? option->choiceByName(QLatin1String(choiceName)) : nullptr;
+    kOption *option = store->option(keyword);
+    kChoice *choice = option ? option->choiceByName(choiceName) : nullptr;
     return choice ? choice->conflicts() : QList<OptionChoice>();
 }
 
 // Partners of every choice but "None", each once.
-QList<OptionChoice> partnersOfAllButNone(OptionStore *store, const char *keyword)
+QList<OptionChoice> partnersOfAllButNone(OptionStore *store, const QString &keyword)
 {
     QList<OptionChoice> gathered;
-    kOption *option = store->option(QLatin1String(keyword));
+    kOption *option = store->option(keyword);
     if (!option)
         return gathered;
     for (kChoice *choice : option->choices()) {
-        if (choice->name() == QLatin1String("None"))
+        if (choice->name() == None)
             continue;
         for (const OptionChoice &partner : choice->conflicts()) {
             if (!gathered.contains(partner))
@@ -46,7 +77,7 @@ QList<OptionChoice> partnersOfAllButNone(OptionStore *store, const char *keyword
 
 // Partners of keyword=choice whose option is weaker (a higher level) than
 // the option they would be copied onto.
-QList<OptionChoice> weakerPartners(OptionStore *store, const char *keyword, const char *choice,
+QList<OptionChoice> weakerPartners(OptionStore *store, const QString &keyword, const QString &choice,
                                    const kOption *than)
 {
     QList<OptionChoice> weaker;
@@ -61,28 +92,20 @@ QList<OptionChoice> weakerPartners(OptionStore *store, const char *keyword, cons
 
 void addFinishingOptions(ppd_file_t *ppd, OptionStore *store)
 {
+    auto add = [store](const QString &keyword, const QString &text) {
+        auto *option = new kOption(keyword, text);
+        option->addChoice(False, False);
+        option->addChoice(True, True);
+        store->addOption(option);
+    };
     if (ppdFindOption(ppd, "FldA")) {
-        auto add = [store](const char *keyword, const char *text) {
-            auto *option = new kOption(QLatin1String(keyword), QLatin1String(text));
-            option->addChoice(False, False);
-            option->addChoice(True, True);
-            store->addOption(option);
-        };
-        add("cBiFld", "Bi-fold Mode");
-        add("cTriFld", "Tri-fold Mode");
+        add(QStringLiteral("cBiFld"), QStringLiteral("Bi-fold Mode"));
+        add(QStringLiteral("cTriFld"), QStringLiteral("Tri-fold Mode"));
     }
-    if (ppdFindOption(ppd, "Pnch")) {
-        auto *option = new kOption(QStringLiteral("cHole"), QStringLiteral("Punch Mode"));
-        option->addChoice(False, False);
-        option->addChoice(True, True);
-        store->addOption(option);
-    }
-    if (ppdFindOption(ppd, "Stpl")) {
-        auto *option = new kOption(QStringLiteral("cStpl"), QStringLiteral("Staple Mode"));
-        option->addChoice(False, False);
-        option->addChoice(True, True);
-        store->addOption(option);
-    }
+    if (ppdFindOption(ppd, "Pnch"))
+        add(QStringLiteral("cHole"), QStringLiteral("Punch Mode"));
+    if (ppdFindOption(ppd, "Stpl"))
+        add(QStringLiteral("cStpl"), QStringLiteral("Staple Mode"));
     copyFinishingRules(ppd, store);
 }
 
@@ -90,19 +113,22 @@ void copyFinishingRules(ppd_file_t *ppd, OptionStore *store)
 {
     // Only the PPD's own constraints exist yet, and no level is compared.
     if (ppdFindOption(ppd, "FldA")) {
-        addAgainst(store, "cBiFld", True, partnersOf(store, "FldA", "Bifold"));
-        addAgainst(store, "cTriFld", True, partnersOf(store, "FldA", "Trifold"));
-        store->addConstraint("cTriFld", True, "cBiFld", True);
+        const QString cTriFld = QStringLiteral("cTriFld");
+        const QString cBiFld = QStringLiteral("cBiFld");
+        const QString fldA = QStringLiteral("FldA");
+        addAgainst(store, cBiFld, True, partnersOf(store, fldA, QStringLiteral("Bifold")));
+        addAgainst(store, cTriFld, True, partnersOf(store, fldA, QStringLiteral("Trifold")));
+        store->addConstraint(cTriFld, True, cBiFld, True);
     }
     if (ppdFindOption(ppd, "Pnch"))
-        addAgainst(store, "cHole", True, partnersOfAllButNone(store, "Pnch"));
+        addAgainst(store, QStringLiteral("cHole"), True, partnersOfAllButNone(store, QStringLiteral("Pnch")));
     if (ppdFindOption(ppd, "Stpl"))
-        addAgainst(store, "cStpl", True, partnersOfAllButNone(store, "Stpl"));
+        addAgainst(store, QStringLiteral("cStpl"), True, partnersOfAllButNone(store, QStringLiteral("Stpl")));
 }
 
 void addCoverRules(OptionStore *store)
 {
-    static const char *const rules[][4] = {
+    static const RuleTable rules = ruleTable({
         {"cCovBut", "False", "cCovPOFI", "True"},
         {"cCovBut", "False", "cCovPOFO", "True"},
         {"cCovBut", "False", "cCovPOBI", "True"},
@@ -114,19 +140,18 @@ void addCoverRules(OptionStore *store)
         {"cIntBut", "False", "cIntPrn", "True"},
         {"cCovBut", "True", "cIntBut", "True"},
         {"cInsBut", "True", "cIntBut", "True"},
-    };
-    for (const auto &rule : rules)
-        store->addConstraint(rule[0], rule[1], rule[2], rule[3]);
+    });
+    addRules(store, rules);
 }
 
 void addJobRule(OptionStore *store)
 {
-    store->addConstraint("cJobAccount", True, "cUserLogin", True);
+    store->addConstraint(QStringLiteral("cJobAccount"), True, QStringLiteral("cUserLogin"), True);
 }
 
 void addBuiltinConstraints(OptionStore *store)
 {
-    static const char *const beforeMediaType[][4] = {
+    static const RuleTable beforeMediaType = ruleTable({
         {"cCovBut", "True", "ZVBooklet", "Left"},
         {"cInsBut", "True", "ZVBooklet", "Left"},
         {"cIntBut", "True", "ZVBooklet", "Left"},
@@ -136,8 +161,8 @@ void addBuiltinConstraints(OptionStore *store)
         {"cCovPOFI", "True", "Duplex", "None"},
         {"cCovPOBO", "True", "Duplex", "None"},
         {"cInsPrnB", "True", "Duplex", "None"},
-    };
-    static const char *const afterMediaType[][4] = {
+    });
+    static const RuleTable afterMediaType = ruleTable({
         {"cCovBut", "True", "Coll", "False"},
         {"cInsBut", "True", "Coll", "False"},
         {"cIntBut", "True", "Coll", "False"},
@@ -160,49 +185,60 @@ void addBuiltinConstraints(OptionStore *store)
         {"ColorModel", "Gray", "Wclr", "Red"},
         {"ColorModel", "Gray", "Wclr", "Green"},
         {"ColorModel", "Gray", "Wclr", "Blue"},
-    };
-    for (const auto &rule : beforeMediaType)
-        store->addConstraint(rule[0], rule[1], rule[2], rule[3]);
+    });
+    addRules(store, beforeMediaType);
     // Interleaving transparencies needs the transparency media type.
-    if (kOption *mediaType = store->option(QStringLiteral("MediaType"))) {
+    const QString mediaTypeKeyword = QStringLiteral("MediaType");
+    if (kOption *mediaType = store->option(mediaTypeKeyword)) {
+        const QString cIntBut = QStringLiteral("cIntBut");
         for (kChoice *choice : mediaType->choices()) {
             if (choice->name() != QLatin1String("Transparency"))
-                store->addConstraint("cIntBut", True, "MediaType", choice->name());
+                store->addConstraint(cIntBut, True, mediaTypeKeyword, choice->name());
         }
     }
-    for (const auto &rule : afterMediaType)
-        store->addConstraint(rule[0], rule[1], rule[2], rule[3]);
+    addRules(store, afterMediaType);
 }
 
 void setOptionLevels(OptionStore *store)
 {
-    static const struct { int level; const char *keywords; } table[] = {
-        {0, "Option17 TPXToggle"},
-        {1, "TPXThriftink TPXColorMode Option8 Option18 Option19 Option20 Option21 Option22 "
-            "Option25 Option26 Option27 Option01"},
-        {2, "InputSlot ColorModel Wren"},
-        {3, "PageSize MediaType Crep Wclr Wang"},
-        {4, "TPXDuplex"},
-        {5, "Wflg Wtrans Cadj Duplex Thft Resolution RCM ZVBooklet"},
-        {6, "cBiFld cTriFld cHole ZIR GBTn ZVGlossmode CaHueMaster CaHr CaHy CaHg CaHc CaHb "
-            "CaHm Cast Cabt Cact CaCR CaMG CaYB Fold FldA Sep Stpl cStpl Pnch Rotate"},
-        {7, "cCovBut cIntBut cInsBut ZVCollate1 cJobAccount cUserLogin cJobStore"},
-        {8, "cCovTRad cCovBRad cCovPOFO cCovPOFI cCovPOBO cCovPOBI cInsPrnF cInsPrnB cIntPrn "
-            "CvrM Pmed Tmed cSuper"},
-        {9, "OutputBin ZVSuperWatermark"},
-        {10, "Coll"},
-    };
-    for (const auto &row : table) {
-        const QStringList keywords = QString::fromLatin1(row.keywords).split(QLatin1Char(' '));
-        for (const QString &keyword : keywords)
-            store->setLevel(keyword, row.level);
+    // Each keyword stands once, so the store's options may be walked instead
+    // of the table: fewer lookups for all but the largest PPDs.
+    static const QHash<QString, int> levels = [] {
+        const struct { int level; const char *keywords; } table[] = {
+            {0, "Option17 TPXToggle"},
+            {1, "TPXThriftink TPXColorMode Option8 Option18 Option19 Option20 Option21 Option22 "
+                "Option25 Option26 Option27 Option01"},
+            {2, "InputSlot ColorModel Wren"},
+            {3, "PageSize MediaType Crep Wclr Wang"},
+            {4, "TPXDuplex"},
+            {5, "Wflg Wtrans Cadj Duplex Thft Resolution RCM ZVBooklet"},
+            {6, "cBiFld cTriFld cHole ZIR GBTn ZVGlossmode CaHueMaster CaHr CaHy CaHg CaHc CaHb "
+                "CaHm Cast Cabt Cact CaCR CaMG CaYB Fold FldA Sep Stpl cStpl Pnch Rotate"},
+            {7, "cCovBut cIntBut cInsBut ZVCollate1 cJobAccount cUserLogin cJobStore"},
+            {8, "cCovTRad cCovBRad cCovPOFO cCovPOFI cCovPOBO cCovPOBI cInsPrnF cInsPrnB cIntPrn "
+                "CvrM Pmed Tmed cSuper"},
+            {9, "OutputBin ZVSuperWatermark"},
+            {10, "Coll"},
+        };
+        QHash<QString, int> made;
+        for (const auto &row : table) {
+            const QStringList keywords = QString::fromLatin1(row.keywords).split(QLatin1Char(' '));
+            for (const QString &keyword : keywords)
+                made.insert(keyword, row.level);
+        }
+        return made;
+    }();
+    for (kOption *option : store->options()) {
+        const auto level = levels.constFind(option->keyword());
+        if (level != levels.constEnd())
+            option->setLevel(*level);
     }
 }
 
 void addBuiltinGroupConstraints(OptionStore *store)
 {
     using Members = QList<QPair<QString, QString>>;
-    const Members rules[] = {
+    static const Members rules[] = {
         {{"ZVBooklet", "Left"}, {"Option22", "False"}, {"cStpl", "True"}},
         {{"ZVBooklet", "Right"}, {"Option22", "False"}, {"cStpl", "True"}},
         {{"ZVBooklet", "None"}, {"PageSize", "Statement"}, {"cStpl", "True"}},
@@ -214,24 +250,31 @@ void addBuiltinGroupConstraints(OptionStore *store)
 
 void addDerivedConstraints(OptionStore *store)
 {
-    kOption *coll = store->option(QStringLiteral("Coll"));
-    kOption *option18 = store->option(QStringLiteral("Option18"));
+    const QString collKeyword = QStringLiteral("Coll");
+    kOption *coll = store->option(collKeyword);
+    kOption *option18 = store->option(Option18);
     if (coll && option18 && coll->hasChoice(False))
-        addAgainst(store, "Option18", "None", weakerPartners(store, "Coll", "False", option18));
+        addAgainst(store, Option18, None, weakerPartners(store, collKeyword, False, option18));
 
-    kOption *duplex = store->option(QStringLiteral("Duplex"));
-    kOption *tpxDuplex = store->option(QStringLiteral("TPXDuplex"));
+    const QString duplexKeyword = QStringLiteral("Duplex");
+    const QString tpxDuplexKeyword = QStringLiteral("TPXDuplex");
+    kOption *duplex = store->option(duplexKeyword);
+    kOption *tpxDuplex = store->option(tpxDuplexKeyword);
     if (duplex && tpxDuplex) {
-        addAgainst(store, "TPXDuplex", "On", weakerPartners(store, "Duplex", "DuplexTumble", tpxDuplex));
-        addAgainst(store, "TPXDuplex", "On", weakerPartners(store, "Duplex", "DuplexNoTumble", tpxDuplex));
+        const QString on = QStringLiteral("On");
+        addAgainst(store, tpxDuplexKeyword, on,
+                   weakerPartners(store, duplexKeyword, QStringLiteral("DuplexTumble"), tpxDuplex));
+        addAgainst(store, tpxDuplexKeyword, on,
+                   weakerPartners(store, duplexKeyword, QStringLiteral("DuplexNoTumble"), tpxDuplex));
     }
 
-    if (kOption *collate = store->option(QStringLiteral("ZVCollate1"))) {
+    const QString collateKeyword = QStringLiteral("ZVCollate1");
+    if (kOption *collate = store->option(collateKeyword)) {
         for (kChoice *choice : collate->choices()) {
-            if (choice->name() != QLatin1String("None"))
-                store->addConstraint("Option18", "None", "ZVCollate1", choice->name());
+            if (choice->name() != None)
+                store->addConstraint(Option18, None, collateKeyword, choice->name());
         }
     }
-    store->addConstraint("Option18", "None", "cPrivatePrint", True);
-    store->addConstraint("Option18", "None", "cCustomBox", True);
+    store->addConstraint(Option18, None, QStringLiteral("cPrivatePrint"), True);
+    store->addConstraint(Option18, None, QStringLiteral("cCustomBox"), True);
 }

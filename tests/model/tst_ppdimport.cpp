@@ -235,6 +235,61 @@ private slots:
         QVERIFY(!minimal->hasRasterOrPdfFilter());
     }
 
+    // Partners stay in the order of their first rule, each once, however
+    // often and on whichever side a rule comes again; Duplex=DuplexNoTumble
+    // gets more partners than a short list holds, and the rules copied from
+    // it follow its order.
+    void constraintPartnersKeepTheirOrder()
+    {
+        QByteArray lines = "*OpenUI *Tray/Tray: PickOne\n*DefaultTray: T0\n";
+        for (int i = 0; i < 24; ++i)
+            lines += "*Tray T" + QByteArray::number(i) + "/Tray: \"\"\n";
+        lines += "*CloseUI: *Tray\n";
+        QStringList trays;
+        for (int k = 0; k < 24; ++k) {
+            // 7 and 24 share no factor: every tray once, in no sorted order.
+            const QByteArray tray = "T" + QByteArray::number(k * 7 % 24);
+            lines += "*UIConstraints: *Duplex DuplexNoTumble *Tray " + tray + "\n"
+                     "*UIConstraints: *Tray " + tray + " *Duplex DuplexNoTumble\n";
+            trays << "Tray=" + tray;
+        }
+        for (int i = 23; i >= 0; --i)
+            lines += "*UIConstraints: *Tray T" + QByteArray::number(i) + " *Duplex DuplexNoTumble\n";
+        lines += "*UIConstraints: *Tray T7 *Duplex None\n*UIConstraints: *Duplex DuplexNoTumble *Tray T7\n";
+
+        QScopedPointer<OptionStore> store(importText(lines));
+        QVERIFY(store);
+        QCOMPARE(partnerNames(choiceOf(store.data(), "Duplex=DuplexNoTumble")), trays);
+        QCOMPARE(partnerNames(choiceOf(store.data(), "Tray=T7")),
+                 QStringList({"Duplex=DuplexNoTumble", "Duplex=None", "TPXDuplex=On"}));
+        QCOMPARE(partnerNames(choiceOf(store.data(), "TPXDuplex=On")),
+                 QStringList({"TPXToggle=Off", "Duplex=None"}) + trays);
+    }
+
+    // A constraint binds the choices the store finds by name: of a name
+    // given twice the first choice, of a keyword given twice (Stack, in two
+    // groups) the later option, which the store holds.
+    void constraintsBindTheChoicesTheStoreFinds()
+    {
+        QScopedPointer<OptionStore> store(importText(
+            "*OpenGroup: A/A\n*OpenUI *Tray/Tray: PickOne\n*DefaultTray: T1\n"
+            "*Tray T1/First: \"\"\n*Tray T2/Second: \"\"\n*Tray T1/First again: \"\"\n"
+            "*CloseUI: *Tray\n"
+            "*OpenUI *Stack/Stacker: PickOne\n*DefaultStack: Up\n*Stack Up/Up: \"\"\n*CloseUI: *Stack\n"
+            "*CloseGroup: A\n"
+            "*OpenGroup: B/B\n*OpenUI *Stack/Stacker again: PickOne\n*DefaultStack: Down\n"
+            "*Stack Down/Down: \"\"\n*Stack Up/Up: \"\"\n*CloseUI: *Stack\n*CloseGroup: B\n"
+            "*UIConstraints: *Tray T1 *Stack Up\n"));
+        QVERIFY(store);
+        kOption *tray = store->option("Tray");
+        kOption *stack = store->option("Stack");
+        QCOMPARE(stack->text(), QString("Stacker again"));
+        QCOMPARE(tray->choices().at(0)->conflicts(),
+                 QList<OptionChoice>({{stack, stack->choiceByName("Up")}}));
+        QVERIFY(tray->choices().at(2)->conflicts().isEmpty());
+        QCOMPARE(stack->choiceByName("Up")->conflicts(), QList<OptionChoice>({{tray, tray->choices().at(0)}}));
+    }
+
     void levels_data()
     {
         QTest::addColumn<QString>("keyword");
