@@ -20,6 +20,7 @@
 #include "retiredstore.h"
 #include "sessionstate.h"
 #include "settingsfile.h"
+#include "settingsfilebackup.h"
 #include "settingsreadscope.h"
 #include "tab.h"
 #include "telemetrydialog.h"
@@ -325,9 +326,11 @@ bool ZelDialog::writeTolpoptions()
     }
 
     const SettingsSnapshot *snapshot = optionCollector->collect();
+    const QString settingsPath = userDataDir + queueName + QStringLiteral(".cfg");
+    const SettingsFileBackup before(settingsPath);
     // An unwritable settings file keeps nothing else from the settings: the
     // queue and the other programs still get them, and the user is told.
-    const bool fileWritten = writeProfileFile(userDataDir + queueName + QStringLiteral(".cfg"), *snapshot, true);
+    const bool fileWritten = writeProfileFile(settingsPath, *snapshot, true);
 
     const LpoptionsCommand::Outcome outcome = LpoptionsCommand::apply(queueName, *snapshot);
     const bool taken = outcome == LpoptionsCommand::Outcome::Taken;
@@ -338,6 +341,9 @@ bool ZelDialog::writeTolpoptions()
     if (outcome == LpoptionsCommand::Outcome::Unanswered) {
         showCupsUnreachable(fileWritten);
     } else if (!taken) {
+        // CUPS refused them: the file must not show them as the queue's at
+        // the next start.
+        before.putBack();
         showApplyError(tr("Error: Printer does not exist or lpoptions failed."));
         tabWidget->setCurrentIndex(0);
         checkInstalledPrinters();

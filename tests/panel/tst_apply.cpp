@@ -95,6 +95,19 @@ private:
 
     QStringList lpoptionsWords() const { return readRecord(bin->filePath(QStringLiteral("record"))); }
 
+    static bool writeBytes(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    }
+
+    // A file's bytes; "<none>" while there is none.
+    static QByteArray fileBytes(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArrayLiteral("<none>");
+    }
+
 private slots:
     void initTestCase()
     {
@@ -220,22 +233,32 @@ private slots:
 
     // An lpoptions that fails, or leaves the queue without the settings, is
     // a failure: the error box, the printer page in front, no success box,
-    // other programs untouched; the settings file was already written.
+    // other programs untouched, and the settings file as it was before,
+    // byte for byte, or none when there was none, so the next start shows
+    // the queue's own settings rather than the refused ones.
     void failingLpoptions_data()
     {
         QTest::addColumn<QByteArray>("then");
-        QTest::newRow("exit status 1") << QByteArray("exit 1\n");
-        QTest::newRow("ended by a signal") << QByteArray("kill -KILL $$\n");
-        QTest::newRow("hangs for longer than 30 s") << QByteArray("exec sleep 40\n");
-        QTest::newRow("exit status 0, nothing written") << QByteArray("exit 0\n");
+        QTest::addColumn<QByteArray>("before"); // null: no settings file
+        // Lines the panel never writes so: any rewrite shows.
+        const QByteArray kept("Duplex=DuplexTumble\r\n# kept as it was\nPageSize=Letter");
+        QTest::newRow("exit status 1") << QByteArray("exit 1\n") << QByteArray();
+        QTest::newRow("exit status 1, a file before") << QByteArray("exit 1\n") << kept;
+        QTest::newRow("ended by a signal, a file before") << QByteArray("kill -KILL $$\n") << kept;
+        QTest::newRow("hangs for longer than 30 s") << QByteArray("exec sleep 40\n") << QByteArray();
+        QTest::newRow("exit status 0, nothing written") << QByteArray("exit 0\n") << QByteArray();
+        QTest::newRow("exit status 0, nothing written, a file before") << QByteArray("exit 0\n") << kept;
     }
 
     void failingLpoptions()
     {
         QFETCH(QByteArray, then);
+        QFETCH(QByteArray, before);
         useFreshUser();
         ZelDialog dialog;
         const QString queue = QStringLiteral("Quorvan_Office");
+        if (!before.isNull())
+            QVERIFY(writeBytes(cfgPath(queue), before));
         selectQueue(dialog, queue);
         dialog.tabWidget->setCurrentIndex(1);
         putLpoptionsStandIn(then);
@@ -243,7 +266,8 @@ private slots:
         QVERIFY(!dialog.writeTolpoptions());
         QCOMPARE(recorder.boxes, QStringList{lpoptionsFailed});
         QCOMPARE(dialog.tabWidget->currentIndex(), 0);
-        QVERIFY(QFileInfo::exists(cfgPath(queue)));
+        const QByteArray expected = before.isNull() ? QByteArrayLiteral("<none>") : before;
+        QCOMPARE(fileBytes(cfgPath(queue)), expected);
         QVERIFY(QFileInfo::exists(otherProgramFile()));
         QVERIFY(currentOptionStore);
 
@@ -252,7 +276,32 @@ private slots:
             recorder.boxes.clear();
             dialog.slotButtonApply();
             QCOMPARE(recorder.boxes, QStringList{lpoptionsFailed});
+            QCOMPARE(fileBytes(cfgPath(queue)), expected);
         }
+    }
+
+    // A queue without a settings file picked while lpoptions fails: the pick
+    // writes none, so the next pick tries again with the queue's defaults.
+    void firstPickThatLpoptionsRefuses()
+    {
+        useFreshUser();
+        const QString queue = QStringLiteral("Quorvan_Office");
+        ZelDialog dialog;
+        dialog.show();
+        putLpoptionsStandIn("exit 1\n");
+        BoxRecorder recorder;
+        QVERIFY(paneldriver::clickPrinter(dialog, queue));
+        QCOMPARE(recorder.boxes, QStringList{lpoptionsFailed});
+        QCOMPARE(lpoptionsWords().value(0), QStringLiteral("-p") + queue);
+        QCOMPARE(fileBytes(cfgPath(queue)), QByteArrayLiteral("<none>"));
+        QCOMPARE(paneldriver::pickedPrinter(dialog), paneldriver::pickedShowing(queue));
+
+        // Taken this time: the file comes with it.
+        putLpoptionsStandIn(passOn);
+        recorder.boxes.clear();
+        dialog.slotButtonApply();
+        QCOMPARE(recorder.boxes, QStringList{applied});
+        QVERIFY(!storedsettings::read(cfgPath(queue)).isEmpty());
     }
 
     // A settings file that cannot be written: lpoptions and the other

@@ -304,8 +304,10 @@ private slots:
     // An lpoptions that exits 0 and writes nothing, as when CUPS goes away
     // under it: no success. Without an answer from CUPS the box says the
     // settings were saved and not taken, and OK keeps the panel open; while
-    // CUPS answers, the lpoptions box and the Printer page. The settings file
-    // holds the change, the queue does not; the next Apply gives it to it.
+    // CUPS answers, the lpoptions box and the Printer page. The queue does
+    // not hold the change; the settings file holds it only while CUPS gave no
+    // answer, and what it held before when CUPS answered without it. The
+    // next Apply gives it to both.
     void lpoptionsThatTakesNothing_data()
     {
         QTest::addColumn<bool>("cupsGoes");
@@ -331,6 +333,8 @@ private slots:
         QCOMPARE(recorder.boxes, QStringList());
         const QString table = shownTable(dialog);
         OptionStore *store = currentOptionStore;
+        const QHash<QString, QString> stored = storedsettings::read(cfgPath(colorQueue));
+        QCOMPARE(stored.value(QStringLiteral("Duplex")), QStringLiteral("None"));
 
         if (cupsGoes) {
             putCupsStoppingLpoptions("exit 0\n");
@@ -350,7 +354,10 @@ private slots:
         QCOMPARE(shownTable(dialog), table);
         QCOMPARE(currentOptionStore, store);
         QCOMPARE(markedDuplex(), QStringLiteral("DuplexTumble"));
-        QCOMPARE(storedsettings::read(cfgPath(colorQueue)).value(QStringLiteral("Duplex")), QStringLiteral("DuplexTumble"));
+        if (cupsGoes)
+            QCOMPARE(storedsettings::read(cfgPath(colorQueue)).value(QStringLiteral("Duplex")), QStringLiteral("DuplexTumble"));
+        else
+            QCOMPARE(storedsettings::read(cfgPath(colorQueue)), stored);
         QCOMPARE(userLpoptions(), userFile);
 
         qputenv("PATH", savedPath);
@@ -360,6 +367,7 @@ private slots:
         dialog.slotButtonApply();
         QCOMPARE(recorder.boxes, QStringList{applied()});
         QCOMPARE(paneldriver::queueDefaults(colorQueue).value(QStringLiteral("Duplex")), QStringLiteral("DuplexTumble"));
+        QCOMPARE(storedsettings::read(cfgPath(colorQueue)).value(QStringLiteral("Duplex")), QStringLiteral("DuplexTumble"));
     }
 
     // A queue picked while CUPS gives no answer cannot be read: the user is
