@@ -241,6 +241,10 @@ void ImagingTab::updateAdjustmentButton()
 {
     adjustmentButton->setEnabled(false);
     adjustmentLabel->setEnabled(false);
+    // A raster or PDF filter takes none of the dialogs' values (getOptions
+    // leaves them out): a button there would take settings and drop them.
+    if (currentOptionStore->hasRasterOrPdfFilter())
+        return;
     if (optionFor(QStringLiteral("Cadj")) || optionFor(QStringLiteral("Madj"))) {
         adjustmentButton->setEnabled(true);
         adjustmentLabel->setEnabled(true);
