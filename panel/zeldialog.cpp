@@ -474,8 +474,13 @@ void ZelDialog::unselectPrinters()
     printerTab->clearOptionWidgets();
     for (Tab *page : qAsConst(tabs))
         updateTabEnabled(page);
-    // The title must not name a queue the pages no longer hold.
+    // The title must not name a queue the pages no longer hold, and nothing
+    // may be applied or saved for none, as at start.
     setWindowTitle(tr("Halvane"));
+    buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
+    buttonBox->button(QDialogButtonBox::Apply)->setEnabled(false);
+    saveAsButton->setEnabled(false);
+    profilesButton->setEnabled(false);
 }
 
 void ZelDialog::slotButtonApply()

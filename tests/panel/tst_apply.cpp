@@ -5,6 +5,7 @@
 #include "boxrecorder.h"
 #include "commandstandin.h"
 #include "dialogsession.h"
+#include "generaltab.h"
 #include "lpoptionscommand.h"
 #include "optionstore.h"
 #include "paneldriver.h"
@@ -17,6 +18,8 @@
 #include "zeldialog.h"
 #include "zeltabwidget.h"
 
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -338,20 +341,24 @@ private slots:
         QVERIFY(QFileInfo(cfgPath(queue)).isDir());
     }
 
-    // The selected queue removed in CUPS, then Apply or OK: Apply's own list
-    // refresh already dropped it, yet the selection goes (no store, no row,
-    // the pages off, the title back), the user is told, nothing is written;
-    // then any queue can be picked, the one now in its row too.
+    // The selected queue removed in CUPS, then Apply, OK or a change of an
+    // option: Apply's own list refresh already dropped it, yet the selection
+    // goes (no store, no row, the pages off, the title back, OK, Apply, "Save
+    // As..." and "Profiles..." off as at start), the user is told, nothing
+    // is written; then any queue can be picked, the one now in its row too.
     void vanishedQueueDropsTheSelection_data()
     {
-        QTest::addColumn<bool>("ok");
-        QTest::newRow("Apply") << false;
-        QTest::newRow("OK") << true;
+        QTest::addColumn<QString>("road");
+        QTest::newRow("Apply") << "Apply";
+        QTest::newRow("OK") << "OK";
+        QTest::newRow("option change") << "option change";
     }
 
     void vanishedQueueDropsTheSelection()
     {
-        QFETCH(bool, ok);
+        QFETCH(QString, road);
+        const bool ok = road == QLatin1String("OK");
+        const bool apply = ok || road == QLatin1String("Apply");
         useFreshUser();
         QVERIFY2(lpadmin({QStringLiteral("-p") + fadingQueue, QStringLiteral("-E"), QStringLiteral("-v"),
                           QStringLiteral("file:/dev/null"), QStringLiteral("-P"),
@@ -360,8 +367,10 @@ private slots:
         ZelDialog dialog;
         dialog.show();
         QTableWidget *table = paneldriver::printerTable(dialog);
-        QVERIFY(paneldriver::choosePrinter(dialog, fadingQueue));
+        QVERIFY(paneldriver::clickPrinter(dialog, fadingQueue));
         QVERIFY(currentOptionStore);
+        QCOMPARE(paneldriver::shownButtons(dialog), paneldriver::buttonsShowing(true));
+        QVERIFY(dialog.profilesButton->isEnabled());
         const int row = paneldriver::printerRow(dialog, fadingQueue);
         QVERIFY2(row + 1 < table->rowCount(), "no queue below the added one to take its row");
         const QString successor = table->item(row + 1, 0)->text();
@@ -369,14 +378,17 @@ private slots:
         QVERIFY(!stored.isEmpty());
 
         QVERIFY(lpadmin({QStringLiteral("-x"), fadingQueue}));
-        dialog.tabWidget->setCurrentIndex(2);
+        dialog.tabWidget->setCurrentIndex(1);
         putLpoptionsStandIn(passOn);
         BoxRecorder recorder;
         if (ok)
-            dialog.accept();
+            dialog.buttonBox->button(QDialogButtonBox::Ok)->click();
+        else if (apply)
+            dialog.buttonBox->button(QDialogButtonBox::Apply)->click();
         else
-            dialog.slotButtonApply();
-        QCOMPARE(recorder.boxes, QStringList({lpoptionsFailed, printersChanged}));
+            paneldriver::clickChoice(dialog.generalTab->duplexGroup, QStringLiteral("Duplex"),
+                                     QStringLiteral("DuplexTumble"));
+        QCOMPARE(recorder.boxes, apply ? QStringList({lpoptionsFailed, printersChanged}) : QStringList{printersChanged});
         QVERIFY(!currentOptionStore);
         QCOMPARE(table->currentRow(), -1);
         QVERIFY(table->selectedItems().isEmpty());
@@ -385,6 +397,8 @@ private slots:
             QVERIFY2(!dialog.tabWidget->isTabEnabled(i), qPrintable(dialog.tabWidget->tabText(i)));
         QCOMPARE(dialog.tabWidget->currentIndex(), 0);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Halvane"));
+        QCOMPARE(paneldriver::shownButtons(dialog), paneldriver::buttonsShowing(false));
+        QVERIFY(!dialog.profilesButton->isEnabled());
         QCOMPARE(lpoptionsWords(), QStringList{"<missing>"});
         QCOMPARE(storedsettings::read(cfgPath(fadingQueue)), stored);
         // OK still closes after a failed Apply.
@@ -399,6 +413,8 @@ private slots:
         QCOMPARE(currentOptionStore->printerName(), successor);
         QCOMPARE(table->selectedItems().value(0) ? table->selectedItems().value(0)->text() : QString(), successor);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Halvane - ") + successor);
+        QCOMPARE(paneldriver::shownButtons(dialog), paneldriver::buttonsShowing(true));
+        QVERIFY(dialog.profilesButton->isEnabled());
         recorder.boxes.clear();
         dialog.slotButtonApply();
         QCOMPARE(recorder.boxes, QStringList{applied});
