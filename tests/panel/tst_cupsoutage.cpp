@@ -161,6 +161,19 @@ private:
             + (selected.isEmpty() ? QStringLiteral("none") : selected.first()->text());
     }
 
+    // Where each column of the printer table starts and ends, and the
+    // width of the part that shows them.
+    static QString columnGeometry(ZelDialog &dialog)
+    {
+        QTableWidget *table = paneldriver::printerTable(dialog);
+        QStringList columns;
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const int start = table->columnViewportPosition(column);
+            columns << QStringLiteral("%1..%2").arg(start).arg(start + table->columnWidth(column));
+        }
+        return columns.join(QLatin1Char(' ')) + QStringLiteral(" of %1").arg(table->viewport()->width());
+    }
+
     // The user's lpoptions file as it stands; "<none>" while there is none.
     static QByteArray userLpoptions()
     {
@@ -430,8 +443,9 @@ private slots:
 
     // Started without CUPS: once the window is up the user is told, once,
     // however often the page asks again. Once CUPS answers the queues come
-    // by themselves, as no change of printers, and the page stops asking:
-    // a queue added after that shows only through the printer check.
+    // by themselves, as no change of printers, in columns laid out as at a
+    // start with CUPS, and the page stops asking: a queue added after that
+    // shows only through the printer check.
     void startWithoutCups()
     {
         QVERIFY2(session.freshUser(), session.whyNot());
@@ -454,6 +468,14 @@ private slots:
         QCOMPARE(knownPrinterNames, ZelDialog::installedPrinterNames());
         QCOMPARE(recorder.boxes, QStringList{unreachableAtStart()});
         QCOMPARE(paneldriver::pickedPrinter(dialog), paneldriver::pickedShowing(QString()));
+        {
+            // Its columns as a panel started with CUPS has them: the last one
+            // reaches the table's right edge.
+            ZelDialog started;
+            started.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&started));
+            QCOMPARE(columnGeometry(dialog), columnGeometry(started));
+        }
         QVERIFY(paneldriver::clickPrinter(dialog, officeQueue));
         QCOMPARE(paneldriver::pickedPrinter(dialog), paneldriver::pickedShowing(officeQueue));
 
