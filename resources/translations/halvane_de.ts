@@ -638,6 +638,14 @@
         <source>Black &amp; white</source>
         <translation>Schwarzweiß</translation>
     </message>
+    <message>
+        <source>Delete Profile</source>
+        <translation>Profil löschen</translation>
+    </message>
+    <message>
+        <source>The profile could not be deleted.</source>
+        <translation>Das Profil konnte nicht gelöscht werden.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileEditDialog</name>

@@ -638,6 +638,14 @@
         <source>Black &amp; white</source>
         <translation>Black &amp; white</translation>
     </message>
+    <message>
+        <source>Delete Profile</source>
+        <translation>Delete Profile</translation>
+    </message>
+    <message>
+        <source>The profile could not be deleted.</source>
+        <translation>The profile could not be deleted.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileEditDialog</name>

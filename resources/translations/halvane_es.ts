@@ -638,6 +638,14 @@
         <source>Black &amp; white</source>
         <translation>Blanco y negro</translation>
     </message>
+    <message>
+        <source>Delete Profile</source>
+        <translation>Eliminar perfil</translation>
+    </message>
+    <message>
+        <source>The profile could not be deleted.</source>
+        <translation>No se ha podido eliminar el perfil.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileEditDialog</name>

@@ -638,6 +638,14 @@
         <source>Black &amp; white</source>
         <translation>Noir et blanc</translation>
     </message>
+    <message>
+        <source>Delete Profile</source>
+        <translation>Supprimer le profil</translation>
+    </message>
+    <message>
+        <source>The profile could not be deleted.</source>
+        <translation>Le profil n&apos;a pas pu être supprimé.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileEditDialog</name>

@@ -638,6 +638,14 @@
         <source>Black &amp; white</source>
         <translation>Bianco e nero</translation>
     </message>
+    <message>
+        <source>Delete Profile</source>
+        <translation>Elimina profilo</translation>
+    </message>
+    <message>
+        <source>The profile could not be deleted.</source>
+        <translation>Impossibile eliminare il profilo.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileEditDialog</name>

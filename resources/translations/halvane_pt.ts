@@ -638,6 +638,14 @@
         <source>Black &amp; white</source>
         <translation>Preto e branco</translation>
     </message>
+    <message>
+        <source>Delete Profile</source>
+        <translation>Eliminar perfil</translation>
+    </message>
+    <message>
+        <source>The profile could not be deleted.</source>
+        <translation>Não foi possível eliminar o perfil.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileEditDialog</name>
