@@ -31,6 +31,7 @@
 #include "zelbuttongroup.h"
 #include "zeltabwidget.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -40,6 +41,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QStyle>
 #include <QTimer>
 
 #include <unistd.h>
@@ -266,10 +268,17 @@ void ZelDialog::showSettingsApplied()
     QMessageBox box;
     box.setWindowTitle(tr("Success"));
     box.setText(tr("Settings applied."));
+    // Window managers cut a title short that does not fit beside their
+    // buttons (menu, minimise, maximise, close), commonly drawn bold: the
+    // box is at least as wide as both.
+    QFont titleFont = QApplication::font("QWorkspaceTitleBar");
+    titleFont.setBold(true);
+    const int titleBarButton = qMax(32, box.style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + 4 * titleBarButton + 16;
     // A message box fixes its own size from its layout when shown, over any
     // minimum size set on it; an item across the whole layout holds it.
     if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
-        grid->addItem(new QSpacerItem(100, 100, QSizePolicy::Minimum, QSizePolicy::Minimum), 0, 0,
+        grid->addItem(new QSpacerItem(qMax(100, titleWidth), 100, QSizePolicy::Minimum, QSizePolicy::Minimum), 0, 0,
                       grid->rowCount(), grid->columnCount());
     box.exec();
 }
