@@ -448,7 +448,7 @@
     </message>
     <message>
         <source>Use job name + date and time</source>
-        <translation>Nom de tâche + date et heure</translation>
+        <translation>Nom + date et heure</translation>
     </message>
     <message>
         <source>Replace existing file</source>

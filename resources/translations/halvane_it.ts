@@ -436,7 +436,7 @@
     </message>
     <message>
         <source>Application defined</source>
-        <translation>Definito dall’applicazione</translation>
+        <translation>Dall’applicazione</translation>
     </message>
     <message>
         <source>Custom</source>

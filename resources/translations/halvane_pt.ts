@@ -448,7 +448,7 @@
     </message>
     <message>
         <source>Use job name + date and time</source>
-        <translation>Nome do trabalho + data e hora</translation>
+        <translation>Nome + data e hora</translation>
     </message>
     <message>
         <source>Replace existing file</source>

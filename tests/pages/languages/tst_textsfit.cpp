@@ -4,7 +4,8 @@
 // Job page's account-ID dialogs. A combo box must fit each of its items,
 // since any of them can become the shown one; labels without word wrap,
 // buttons, check boxes and radio buttons their text; nothing may reach out
-// of the page or dialog it is on. Each language runs in a child process.
+// of the page or dialog it is on, and a combo box's text stays clear of its
+// arrow. Each language runs in a child process.
 #include "dialogsession.h"
 #include "languagechild.h"
 #include "localecatalogue.h"
@@ -65,6 +66,21 @@ int comboWidthFor(const QComboBox *combo, const QString &text, bool withIcon)
     option.currentText = text;
     return combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, combo).width();
 }
+
+// Where a combo box draws its shown text: from a pixel inside the style's
+// edit field to the field's end, where the arrow begins.
+int comboTextRoom(const QComboBox *combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    return combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width() - 1;
+}
+
+// Pixels between the end of a combo box's text and its arrow, so the two
+// do not run into each other.
+const int comboArrowGap = 3;
 
 // A push button's size hint has a floor of its own (80 pixels in most
 // styles); a narrower button still shows a short text whole, so only the
@@ -144,11 +160,18 @@ private:
     {
         const int width = widget->width();
         if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+            const int room = comboTextRoom(combo);
             for (int i = 0; i < combo->count(); ++i) {
                 const QString text = combo->itemText(i);
-                const int needed = comboWidthFor(combo, text, !combo->itemIcon(i).isNull());
+                const bool withIcon = !combo->itemIcon(i).isNull();
+                const int needed = comboWidthFor(combo, text, withIcon);
                 if (width < needed)
                     fault(where, widget, text, QStringLiteral("%1 < %2").arg(width).arg(needed));
+                const int drawn = combo->fontMetrics().horizontalAdvance(text)
+                    + (withIcon ? combo->iconSize().width() + 4 : 0);
+                if (room < drawn + comboArrowGap)
+                    fault(where, widget, text, QStringLiteral("runs into the arrow: %1 < %2 + %3")
+                                                   .arg(room).arg(drawn).arg(comboArrowGap));
             }
         } else if (auto *label = qobject_cast<QLabel *>(widget)) {
             if (label->wordWrap() || label->text().isEmpty())
