@@ -834,6 +834,11 @@
         <source>Error: Printer does not exist or lpstat failed.</source>
         <translation>Erro: a impressora não existe ou o lpstat falhou.</translation>
     </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>A caption and its colon; French puts a no-break space before it.</extracomment>
+        <translation>%1:</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>

@@ -5,7 +5,8 @@
 // since any of them can become the shown one; labels without word wrap,
 // buttons, check boxes and radio buttons their text; nothing may reach out
 // of the page or dialog it is on, and a combo box's text stays clear of its
-// arrow. Each language runs in a child process.
+// arrow. A caption's colon is written as its language writes it. Each
+// language runs in a child process.
 #include "dialogsession.h"
 #include "languagechild.h"
 #include "localecatalogue.h"
@@ -25,6 +26,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -32,6 +34,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
+#include <QTextDocument>
 #include <QTranslator>
 #include <QtTest>
 
@@ -114,7 +117,10 @@ public:
     {
         const QList<QWidget *> widgets = area->findChildren<QWidget *>();
         for (QWidget *widget : widgets) {
-            if (!widget->isVisible() || insideScrollArea(widget, area))
+            if (!widget->isVisible())
+                continue;
+            checkColons(widget, where);
+            if (insideScrollArea(widget, area))
                 continue;
             ++m_checked;
             checkText(widget, where);
@@ -194,6 +200,35 @@ private:
             const int needed = button->sizeHint().width();
             if (width < needed)
                 fault(where, widget, button->text(), QStringLiteral("%1 < %2").arg(width).arg(needed));
+        }
+    }
+
+    // A caption's colon as its language writes it: French puts a no-break
+    // space before it, the other languages nothing. Only a colon that ends
+    // the text or comes before a blank counts ("https://" is no caption).
+    void checkColons(QWidget *widget, const QString &where)
+    {
+        QString text;
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            text = label->text();
+            if (label->textFormat() != Qt::PlainText && Qt::mightBeRichText(text)) {
+                // As shown: without the markup, the no-break spaces kept.
+                QTextDocument shown;
+                shown.setHtml(text);
+                text = shown.toRawText();
+            }
+        } else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            text = button->text();
+        else if (auto *group = qobject_cast<QGroupBox *>(widget))
+            text = group->title();
+        const bool french = m_language == QLatin1String("fr");
+        for (int at = text.indexOf(QLatin1Char(':')); at >= 0; at = text.indexOf(QLatin1Char(':'), at + 1)) {
+            if (at + 1 < text.size() && !text.at(at + 1).isSpace())
+                continue;
+            const QChar before = at > 0 ? text.at(at - 1) : QChar();
+            if (french ? before != QChar(0x00a0) : before.isSpace())
+                fault(where, widget, text, french ? QStringLiteral("no no-break space before its colon")
+                                                  : QStringLiteral("a space before its colon"));
         }
     }
 
