@@ -4,6 +4,7 @@
 #include "kchoice.h"
 #include "koption.h"
 #include "optionstore.h"
+#include "pagewidgets.h"
 #include "settingsfile.h"
 
 #include <QCheckBox>
@@ -138,7 +139,7 @@ void adjustmentDialog::setupUi()
     hslRadio = new QRadioButton(tr("HSL(hue, saturation and lightness)"), this);
     balanceRadio = new QRadioButton(tr("Color balance"), this);
     hueGroup = new QGroupBox(tr("Hue Adjustment"), this);
-    modifyLabel = new QLabel(tr("Modify") + QLatin1Char(':'), hueGroup);
+    modifyLabel = new QLabel(withColon(tr("Modify")), hueGroup);
     hueCombo = new ComboBoxEx;
     hueCombo->setParent(hueGroup);
 
@@ -147,14 +148,14 @@ void adjustmentDialog::setupUi()
                                    tr("Magenta"), tr("Saturation"), tr("Lightness"), tr("Contrast")};
     const QStringList hueKeys = QStringList{masterKey} + singleHueKeys + fixedKeys;
     for (int i = 0; i < hueKeys.size(); ++i) {
-        auto *caption = new QLabel(hueCaptions[i] + QLatin1Char(':'), hueGroup);
+        auto *caption = new QLabel(withColon(hueCaptions[i]), hueGroup);
         if (i == 0)
             addRow(hueKeys.at(i), caption, -180, 180, masterPattern, 7);
         else
             addRow(hueKeys.at(i), caption, -range, range, valuePattern, 6);
     }
 
-    levelsGroup = new QGroupBox(tr("Color levels") + QLatin1Char(':'), this);
+    levelsGroup = new QGroupBox(withColon(tr("Color levels")), this);
     const QString leftCaptions[] = {tr("Cyan"), tr("Magenta"), tr("Yellow")};
     const QString rightTexts[] = {tr("Red"), tr("Green"), tr("Blue")};
     for (int i = 0; i < balanceKeys.size(); ++i) {

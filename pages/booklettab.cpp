@@ -1,6 +1,7 @@
 #include "booklettab.h"
 
 #include "optionstore.h"
+#include "pagewidgets.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -26,7 +27,7 @@ void BookletTab::buildUi()
     const QString booklet = QStringLiteral("ZVBooklet");
     const QString fold = QStringLiteral("Fold");
 
-    bookletGroup = new ZelButtonGroup(this, tr("Booklet") + QLatin1Char(':'));
+    bookletGroup = new ZelButtonGroup(this, withColon(tr("Booklet")));
     bookletGroup->addButton(tr("Off"), QStringLiteral(":/icons/booklet-off"));
     bookletGroup->addButton(tr("Left edge binding"), QStringLiteral(":/icons/booklet-left"));
     bookletGroup->addButton(tr("Right edge binding"), QStringLiteral(":/icons/booklet-right"));

@@ -40,30 +40,29 @@ void FinishingTab::setTabName()
 void FinishingTab::buildUi()
 {
     pageTitle = tr("Finishing");
-    const QString colon = QStringLiteral(":");
     const QString off = tr("Off");
 
-    separationGroup = new ZelButtonGroup(this, tr("Separation") + QStringLiteral(": "));
+    separationGroup = new ZelButtonGroup(this, withColon(tr("Separation")) + QLatin1Char(' '));
     separationGroup->addButton(off, QStringLiteral(":/icons/separation-off"));
     separationGroup->addButton(tr("Offset jobs"), QStringLiteral(":/icons/separation-offset"));
     separationGroup->addButton(tr("Rotate copies"), QStringLiteral(":/icons/separation-rotate"));
     separationGroup->setAccessibleName(QStringLiteral("butGroupSep"));
 
-    triFoldLabel = newCaption(this, tr("Tri-Fold") + colon, QStringLiteral("lblTriFld"));
+    triFoldLabel = newCaption(this, withColon(tr("Tri-Fold")), QStringLiteral("lblTriFld"));
     triFoldButton = newCheckBoxButton(this, QStringLiteral(":/icons/trifold"), QStringLiteral("chkButTriFld"));
-    printSideLabel = newCaption(this, tr("Print side") + colon, QStringLiteral("lblFldB"));
+    printSideLabel = newCaption(this, withColon(tr("Print side")), QStringLiteral("lblFldB"));
     printSideBox = newComboBox(this, QStringLiteral("cmbBxFldB"), 200);
-    foldDirectionLabel = newCaption(this, tr("Direction of fold") + colon, QStringLiteral("lblFldC"));
+    foldDirectionLabel = newCaption(this, withColon(tr("Direction of fold")), QStringLiteral("lblFldC"));
     foldDirectionBox = newComboBox(this, QStringLiteral("cmbBxFldC"), 200);
-    triFoldSheetsLabel = newCaption(this, tr("Number of sheets") + colon, QStringLiteral("lblFldD"));
+    triFoldSheetsLabel = newCaption(this, withColon(tr("Number of sheets")), QStringLiteral("lblFldD"));
     triFoldSheetsBox = newComboBox(this, QStringLiteral("cmbBxFldD"), 200);
 
-    biFoldLabel = newCaption(this, tr("Bi-Fold") + colon, QStringLiteral("lblBiFld"));
+    biFoldLabel = newCaption(this, withColon(tr("Bi-Fold")), QStringLiteral("lblBiFld"));
     biFoldButton = newCheckBoxButton(this, QStringLiteral(":/icons/bifold"), QStringLiteral("chkButBiFld"));
-    biFoldSheetsLabel = newCaption(this, tr("Number of sheets") + colon, QStringLiteral("lblFldB"));
+    biFoldSheetsLabel = newCaption(this, withColon(tr("Number of sheets")), QStringLiteral("lblFldB"));
     biFoldSheetsBox = newComboBox(this, QStringLiteral("cmbBxFldA"), 200);
 
-    punchLabel = newCaption(this, tr("Punch") + QStringLiteral(": "), QStringLiteral("lblHolePunch"));
+    punchLabel = newCaption(this, withColon(tr("Punch")) + QLatin1Char(' '), QStringLiteral("lblHolePunch"));
     punchMethodLabel = newCaption(this, tr("Punch Method:"), QStringLiteral("lblPnch"));
     punchButton = newCheckBoxButton(this, QStringLiteral(":/icons/punch"), QStringLiteral("chkButPnch"));
     punchBox = newComboBox(this, QStringLiteral("cmbBxPnch"));
@@ -75,7 +74,7 @@ void FinishingTab::buildUi()
     stapleCountLabel = newCaption(this, tr("Staple method"), QStringLiteral("lblScnt"));
     stapleCountBox = newComboBox(this, QStringLiteral("cmbBxScnt"));
 
-    rotateGroup = new ZelButtonGroup(this, rotate180Label() + QStringLiteral(": "));
+    rotateGroup = new ZelButtonGroup(this, withColon(rotate180Label()) + QLatin1Char(' '));
     rotateGroup->addButton(off, QStringLiteral(":/icons/Rotate-180-off"));
     rotateGroup->addButton(tr("On"), QStringLiteral(":/icons/Rotate-180-on"));
     rotateGroup->setAccessibleName(QStringLiteral("butGroupRot"));

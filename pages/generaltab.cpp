@@ -39,27 +39,27 @@ void GeneralTab::buildUi()
 {
     pageTitle = tr("Basic");
 
-    pageSizeLabel = newCaption(this, tr("Media size") + QLatin1Char(':'), QStringLiteral("lblPageSize"));
+    pageSizeLabel = newCaption(this, withColon(tr("Media size")), QStringLiteral("lblPageSize"));
     pageSizeBox = newComboBox(this, QStringLiteral("cmbBxPageSize"), 215);
-    mediaTypeLabel = newCaption(this, tr("Media type") + QLatin1Char(':'), QStringLiteral("lblMediaType"));
+    mediaTypeLabel = newCaption(this, withColon(tr("Media type")), QStringLiteral("lblMediaType"));
     mediaTypeBox = newComboBox(this, QStringLiteral("cmbBxMediaType"), 215);
-    inputSlotLabel = newCaption(this, tr("Source") + QLatin1Char(':'), QStringLiteral("lblInputSlot"));
+    inputSlotLabel = newCaption(this, withColon(tr("Source")), QStringLiteral("lblInputSlot"));
     inputSlotBox = newComboBox(this, QStringLiteral("cmbBxInputSlot"), 215);
-    outputBinLabel = newCaption(this, tr("Destination") + QLatin1Char(':'), QStringLiteral("lblOutputBin"));
+    outputBinLabel = newCaption(this, withColon(tr("Destination")), QStringLiteral("lblOutputBin"));
     outputBinBox = newComboBox(this, QStringLiteral("cmbBxOutputBin"), 215);
 
-    collateGroup = new ZelButtonGroup(this, tr("Collate") + QStringLiteral(": "));
+    collateGroup = new ZelButtonGroup(this, withColon(tr("Collate")) + QLatin1Char(' '));
     collateGroup->addButton(tr("Off"), QStringLiteral(":/icons/collate-off"));
     collateGroup->addButton(tr("On"), QStringLiteral(":/icons/collate-on"));
     collateGroup->setAccessibleName(QStringLiteral("butGroupCol"));
 
-    duplexGroup = new ZelButtonGroup(this, tr("Duplex") + QStringLiteral(": "));
+    duplexGroup = new ZelButtonGroup(this, withColon(tr("Duplex")) + QLatin1Char(' '));
     duplexGroup->addButton(tr("Off"), QStringLiteral(":/icons/duplex-off"));
     duplexGroup->addButton(tr("Long edge"), QStringLiteral(":/icons/duplex-long"));
     duplexGroup->addButton(tr("Short edge"), QStringLiteral(":/icons/duplex-short"));
     duplexGroup->setAccessibleName(QStringLiteral("butGroupDuplex"));
 
-    colorGroup = new ZelButtonGroup(this, tr("Color") + QStringLiteral(": "));
+    colorGroup = new ZelButtonGroup(this, withColon(tr("Color")) + QLatin1Char(' '));
     colorGroup->addButton(tr("Full color"), QStringLiteral(":/icons/color"));
     colorGroup->addButton(tr("Black & white"), QStringLiteral(":/icons/monochrome"));
     colorGroup->setFixedWidth(200);
@@ -165,9 +165,9 @@ void GeneralTab::reload()
 void GeneralTab::updateCaptions()
 {
     updateLabels();
-    outputBinLabel->setText(tr("Destination") + QLatin1Char(':'));
-    inputSlotLabel->setText(tr("Source") + QLatin1Char(':'));
-    pageSizeLabel->setText(tr("Print size") + QLatin1Char(':'));
+    outputBinLabel->setText(withColon(tr("Destination")));
+    inputSlotLabel->setText(withColon(tr("Source")));
+    pageSizeLabel->setText(withColon(tr("Print size")));
 }
 
 QHash<QString, QString> GeneralTab::getOptions()

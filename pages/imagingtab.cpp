@@ -22,7 +22,7 @@ const QString thftKeyword = QStringLiteral("Thft");
 
 QLabel *caption(QWidget *parent, const QString &text, const QString &name)
 {
-    auto *label = new QLabel(text + QLatin1Char(':'), parent);
+    auto *label = new QLabel(withColon(text), parent);
     label->setAccessibleName(name);
     return label;
 }
@@ -53,7 +53,7 @@ void ImagingTab::buildUi()
     printQualityImage->setPixmap(QPixmap(QStringLiteral(":/icons/print-quality")));
     printQualityImage->setAccessibleName(QStringLiteral("iconTrapping"));
 
-    colorGroup = new ZelButtonGroup(this, tr("Color") + QStringLiteral(": "));
+    colorGroup = new ZelButtonGroup(this, withColon(tr("Color")) + QLatin1Char(' '));
     colorGroup->addButton(tr("Full color"), QStringLiteral(":/icons/color"));
     colorGroup->addButton(tr("Black & white"), QStringLiteral(":/icons/monochrome"));
 
@@ -64,7 +64,7 @@ void ImagingTab::buildUi()
     smoothingCheckBox = new QCheckBox(tr("ZIR"), this);
     smoothingCheckBox->setAccessibleName(QStringLiteral("chkBxSmoothing"));
 
-    thriftinkButtons = new ZelButtonGroup(this, tr("Thriftink") + QLatin1Char(':'));
+    thriftinkButtons = new ZelButtonGroup(this, withColon(tr("Thriftink")));
     thriftinkButtons->setAccessibleName(QStringLiteral("butGroupThft"));
     thriftinkButtons->addButton(tr("Off"), QStringLiteral(":/icons/thriftink-off"));
     thriftinkButtons->addButton(tr("On"), QStringLiteral(":/icons/thriftink-on"));
@@ -187,9 +187,9 @@ bool ImagingTab::isSupported()
 
 void ImagingTab::retranslateUi()
 {
-    adjustmentLabel->setText(tr("Adjustment") + QLatin1Char(':'));
+    adjustmentLabel->setText(withColon(tr("Adjustment")));
     adjustmentButton->setText(tr("Settings..."));
-    resolutionLabel->setText(tr("Resolution") + QLatin1Char(':'));
+    resolutionLabel->setText(withColon(tr("Resolution")));
 }
 
 void ImagingTab::clearConflictMarks()
@@ -241,6 +241,10 @@ void ImagingTab::updateAdjustmentButton()
 {
     adjustmentButton->setEnabled(false);
     adjustmentLabel->setEnabled(false);
+    // A raster or PDF filter takes none of the dialogs' values (getOptions
+    // leaves them out): a button there would take settings and drop them.
+    if (currentOptionStore->hasRasterOrPdfFilter())
+        return;
     if (optionFor(QStringLiteral("Cadj")) || optionFor(QStringLiteral("Madj"))) {
         adjustmentButton->setEnabled(true);
         adjustmentLabel->setEnabled(true);

@@ -38,6 +38,7 @@ public:
     ZelButtonGroup *thriftinkGroup() const { return thriftinkButtons; }
     ComboBoxEx *levelBox() const { return levelComboBox; }
     QPushButton *settingsButton() const { return adjustmentButton; }
+    QLabel *adjustmentCaption() const { return adjustmentLabel; }
     ComboBoxEx *resolutionBox() const { return resolutionComboBox; }
     QLabel *resolutionCaption() const { return resolutionLabel; }
     QCheckBox *smoothingBox() const { return smoothingCheckBox; }

@@ -152,19 +152,19 @@ void JobTab::buildUi()
 
 void JobTab::buildStorageSection()
 {
-    jobSettingsLabel = newCaption(this, tr("Job settings") + QLatin1Char(':'), QStringLiteral("lblZVCollate1"));
+    jobSettingsLabel = newCaption(this, withColon(tr("Job settings")), QStringLiteral("lblZVCollate1"));
     storageButton = new ZelCheckBoxButton(this, QStringLiteral("Job storage:"), QIcon(QStringLiteral(":/icons/storage")));
     storageButton->setAccessibleName(QStringLiteral("chkButZVCollate1"));
     storageCombo = newComboBox(this, QString(), 180);
-    accessCodeLabel = newCaption(this, tr("Access code") + QLatin1Char(':'), QStringLiteral("lblAccesCodeLabel"));
+    accessCodeLabel = newCaption(this, withColon(tr("Access code")), QStringLiteral("lblAccesCodeLabel"));
     accessCodeEdit = newLineEdit(this, QStringLiteral("lnEditJobStorage"));
     accessCodeEdit->setMaxLength(4);
     accessCodeEdit->setEchoMode(QLineEdit::Password);
-    boxNumberLabel = newCaption(this, tr("Box number") + QLatin1Char(':'), QStringLiteral("lblBoxNumber"));
+    boxNumberLabel = newCaption(this, withColon(tr("Box number")), QStringLiteral("lblBoxNumber"));
     boxNumberEdit = newLineEdit(this, QStringLiteral("lnEditBoxNumber"));
     boxNumberEdit->setMaxLength(4);
     setPattern(boxNumberEdit, digitsPattern, this);
-    boxPasswordLabel = newCaption(this, tr("Password") + QLatin1Char(':'), QStringLiteral("lblBoxPassword"));
+    boxPasswordLabel = newCaption(this, withColon(tr("Password")), QStringLiteral("lblBoxPassword"));
     boxPasswordEdit = newLineEdit(this, QStringLiteral("lnEditBoxPassword"));
     boxPasswordEdit->setEchoMode(QLineEdit::Password);
     boxPasswordEdit->setMaxLength(16);
@@ -179,7 +179,7 @@ void JobTab::buildStorageSection()
 
 void JobTab::buildAccountingSection()
 {
-    accountingLabel = newCaption(this, tr("Job accounting") + QLatin1Char(':'), QStringLiteral("lblZqManagment"));
+    accountingLabel = newCaption(this, withColon(tr("Job accounting")), QStringLiteral("lblZqManagment"));
     accountingButton =
         new ZelCheckBoxButton(this, QStringLiteral("Job accounting"), QIcon(QStringLiteral(":/icons/accounting")));
     accountingButton->setAccessibleName(QStringLiteral("chkButZqManagment"));
@@ -251,7 +251,7 @@ void JobTab::buildAccountDialogs()
 
 void JobTab::buildJobNameSection()
 {
-    jobNameLabel = newCaption(this, tr("Job name") + QLatin1Char(':'), QStringLiteral("lblJobName"));
+    jobNameLabel = newCaption(this, withColon(tr("Job name")), QStringLiteral("lblJobName"));
     jobNameIcon = newCaption(this, QString(), QStringLiteral("iconJobName"));
     jobNameIcon->setPixmap(
         QPixmap(QStringLiteral(":/icons/name")).scaled(50, 50, Qt::KeepAspectRatio, Qt::SmoothTransformation));
@@ -274,7 +274,7 @@ void JobTab::buildEmailSection()
     const QString caption = tr("Job e-mail notification");
     QString shown = caption;
     shown.replace(QLatin1String("\\n"), QLatin1String("<br>"));
-    emailLabel = newCaption(this, QStringLiteral("<font>") + shown + QStringLiteral(":</font>"),
+    emailLabel = newCaption(this, QStringLiteral("<font>") + withColon(shown) + QStringLiteral("</font>"),
                             QStringLiteral("lblJobEmail"));
     emailLabel->setTextFormat(Qt::RichText);
     emailButton = new ZelCheckBoxButton(this, caption, QIcon(QStringLiteral(":/icons/email")));
@@ -289,7 +289,7 @@ void JobTab::buildEmailSection()
 
 void JobTab::buildUserLoginSection()
 {
-    userLoginLabel = newCaption(this, tr("User Login") + QLatin1Char(':'), QStringLiteral("lblUserLogin"));
+    userLoginLabel = newCaption(this, withColon(tr("User Login")), QStringLiteral("lblUserLogin"));
     userLoginButton = new ZelCheckBoxButton(this, tr("User login"), QIcon(QStringLiteral(":/icons/user")));
     userLoginButton->setAccessibleName(QStringLiteral("chkButUserLogin"));
     loginNameLabel = newCaption(this, tr("Name:"), QStringLiteral("lblLoginUserName"));
@@ -481,8 +481,8 @@ void JobTab::retranslateUi()
     overwriteCombo->addItem(tr("Use job name + date and time"));
     overwriteCombo->addItem(tr("Replace existing file"));
     accessCodeLabel->setText(tr("Access code:"));
-    boxNumberLabel->setText(tr("Box number") + QLatin1Char(':'));
-    boxPasswordLabel->setText(tr("Password") + QLatin1Char(':'));
+    boxNumberLabel->setText(withColon(tr("Box number")));
+    boxPasswordLabel->setText(withColon(tr("Password")));
     accountModeCombo->clear();
     accountModeCombo->addItem(tr("Use specific account ID"));
     accountModeCombo->addItem(tr("Select account ID"));

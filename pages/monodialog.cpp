@@ -3,6 +3,7 @@
 #include "optionstore.h"
 #include "koption.h"
 #include "kchoice.h"
+#include "pagewidgets.h"
 #include "settingsfile.h"
 
 #include <QCheckBox>
@@ -80,7 +81,7 @@ void monoDialog::setupUi()
     customBox = new QCheckBox(tr("Custom"), this);
     const QRegExp pattern(QStringLiteral("-?([0-9]|[1-9][0-9]|100)?"), Qt::CaseSensitive);
 
-    brightnessLabel = new QLabel(tr("Brightness") + QLatin1Char(':'), this);
+    brightnessLabel = new QLabel(withColon(tr("Brightness")), this);
     brightnessEditWidget = new QLineEdit(this);
     brightnessEditWidget->setMaxLength(6);
     brightnessEditWidget->setMaximumWidth(45);
@@ -88,7 +89,7 @@ void monoDialog::setupUi()
     brightnessSliderWidget = new QSlider(Qt::Horizontal, this);
     brightnessSliderWidget->setRange(-100, 100);
 
-    contrastLabel = new QLabel(tr("Contrast") + QLatin1Char(':'), this);
+    contrastLabel = new QLabel(withColon(tr("Contrast")), this);
     contrastEditWidget = new QLineEdit(this);
     contrastEditWidget->setMaxLength(6);
     contrastEditWidget->setMaximumWidth(45);

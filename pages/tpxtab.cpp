@@ -79,7 +79,7 @@ void TPXTab::setTabName()
 
 void TPXTab::buildUi()
 {
-    toggleGroup = new ZelButtonGroup(this, productName + QLatin1Char(':'));
+    toggleGroup = new ZelButtonGroup(this, withColon(productName));
     pageTitle = productName;
     // The buttons' names must equal the texts of TPXToggle's choices, which
     // the import translates in the context "QObject".
@@ -87,17 +87,17 @@ void TPXTab::buildUi()
     toggleGroup->addButton(QCoreApplication::translate("QObject", "On"), QStringLiteral(":/icons/tpx-on"));
     toggleGroup->setButton(0);
 
-    serverLabel = newCaption(this, tr("Server") + QLatin1Char(':'), QStringLiteral("lblTPXServer"));
+    serverLabel = newCaption(this, withColon(tr("Server")), QStringLiteral("lblTPXServer"));
     serverEdit = newField(this, QStringLiteral("\\S{,260}"), QStringLiteral("lnEditTPXServer"));
-    portLabel = newCaption(this, tr("Port") + QLatin1Char(':'), QStringLiteral("lblTPXPort"));
+    portLabel = newCaption(this, withColon(tr("Port")), QStringLiteral("lblTPXPort"));
     portEdit = newField(this, QStringLiteral("[0-9]{,16}"), QStringLiteral("lnEditTPXPort"));
-    userLabel = newCaption(this, tr("Login user name") + QLatin1Char(':'), QStringLiteral("lblTPXUser"));
+    userLabel = newCaption(this, withColon(tr("Login user name")), QStringLiteral("lblTPXUser"));
     userEdit = newField(this, QStringLiteral("^[\\w][\\w ]{63}$"), QStringLiteral("lnEditTPXUser"));
-    passwordLabel = newCaption(this, tr("Password") + QLatin1Char(':'), QStringLiteral("lblTPXPassword"));
+    passwordLabel = newCaption(this, withColon(tr("Password")), QStringLiteral("lblTPXPassword"));
     passwordEdit = newField(this, QStringLiteral(".{,64}"), QStringLiteral("lnEditTPXPassword"));
     passwordEdit->setEchoMode(QLineEdit::Password);
 
-    notificationBox = new QCheckBox(tr("No notifications for policy conflicts") + QLatin1Char(':'), this);
+    notificationBox = new QCheckBox(withColon(tr("No notifications for policy conflicts")), this);
     continueButton = new QRadioButton(tr("Continue printing"), this);
     cancelButton = new QRadioButton(tr("Cancel printing"), this);
     verifyButton = new QPushButton(tr("Verify"), this);

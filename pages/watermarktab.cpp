@@ -95,19 +95,19 @@ void WatermarkTab::buildUi()
     butNewCustomWatermark = new QPushButton(tr("New"), this);
     butSaveCustomWatermark = new QPushButton(tr("Save"), this);
     butDeleteCustomWatermark = new QPushButton(tr("Delete"), this);
-    lblWtxt = newCaption(this, tr("Text") + QLatin1Char(':'), QStringLiteral("lblWtxt"));
+    lblWtxt = newCaption(this, withColon(tr("Text")), QStringLiteral("lblWtxt"));
     cmbBxWtxt = newComboBox(this, QString());
-    lblWFnt = newCaption(this, tr("Font") + QLatin1Char(':'), QStringLiteral("lblWFnt"));
+    lblWFnt = newCaption(this, withColon(tr("Font")), QStringLiteral("lblWFnt"));
     cmbBxWFnt = newComboBox(this, QStringLiteral("cmbBxWFnt"));
-    lblWSze = newCaption(this, tr("Size") + QLatin1Char(':'), QStringLiteral("lblWSze"));
+    lblWSze = newCaption(this, withColon(tr("Size")), QStringLiteral("lblWSze"));
     cmbBxWsze = newComboBox(this, QStringLiteral("cmbBxWsze"));
-    lblWClr = newCaption(this, tr("Color") + QLatin1Char(':'), QStringLiteral("lblWClr"));
+    lblWClr = newCaption(this, withColon(tr("Color")), QStringLiteral("lblWClr"));
     cmbBxClr = newComboBox(this, QStringLiteral("cmbBxClr"));
-    lblWang = newCaption(this, tr("Angle") + QLatin1Char(':'), QStringLiteral("lblWang"));
+    lblWang = newCaption(this, withColon(tr("Angle")), QStringLiteral("lblWang"));
     cmbBxWang = newComboBox(this, QStringLiteral("cmbBxWang"));
-    lblWtrans = newCaption(this, tr("Style") + QLatin1Char(':'), QStringLiteral("lblWtrans"));
+    lblWtrans = newCaption(this, withColon(tr("Style")), QStringLiteral("lblWtrans"));
     cmbBxWtrans = newComboBox(this, QStringLiteral("cmbBxWtrans"));
-    lblWtyp = newCaption(this, tr("Fill") + QLatin1Char(':'), QStringLiteral("lblWtyp"));
+    lblWtyp = newCaption(this, withColon(tr("Fill")), QStringLiteral("lblWtyp"));
     cmbBxWtyp = newComboBox(this, QStringLiteral("cmbBxWtyp"));
     lblCustomWatermark = newCaption(this, tr("Custom watermark:"), QStringLiteral("lblCustomWatermark"));
     lnEditCustomWatermark = new QLineEdit(this);
@@ -118,7 +118,7 @@ void WatermarkTab::buildUi()
     chkButSuperWatermark =
         new ZelCheckBoxButton(this, tr("Super watermark"), QIcon(QStringLiteral(":/icons/super-watermark")));
     lblSuperWatermark =
-        newCaption(this, tr("Super watermark") + QLatin1Char(':'), QStringLiteral("lblSuperWatermark"));
+        newCaption(this, withColon(tr("Super watermark")), QStringLiteral("lblSuperWatermark"));
     cmbBxSuperWatermark = newComboBox(this, QStringLiteral("cmbBxSuperWatermark"));
 
     for (QWidget *dependent : std::initializer_list<QWidget *>{

@@ -156,6 +156,8 @@ bool PrinterTab::listMakerPrinters(Listing *listing)
         return false;
     for (int i = 0; i < dests.count(); ++i) {
         const cups_dest_t &dest = dests.at(i);
+        if (dest.instance) // "Queue/draft" of lpoptions: the queue is listed once, on its own
+            continue;
         const QString name = dests.name(i);
         // Fetched before the name counts as known, as the listing has it.
         QueuePpd queuePpd(name);
@@ -230,6 +232,11 @@ bool PrinterTab::reloadPrinters()
     if (!firstAnswer) {
         for (int column = 0; column < 3; ++column)
             printerTable->setColumnWidth(column, widths[column]);
+    } else {
+        // The header stretches its last column to the edge only as the
+        // table is resized, which a start with CUPS has still to come.
+        printerTable->horizontalHeader()->setStretchLastSection(false);
+        printerTable->horizontalHeader()->setStretchLastSection(true);
     }
     // By name: the rows may have moved, and the queue now at the old row is
     // not the one the pages hold.
@@ -252,6 +259,8 @@ void PrinterTab::selectHeldQueue()
     const bool tableWasBlocked = printerTable->blockSignals(true);
     if (row >= 0) {
         printerTable->selectRow(row);
+        // A rebuild may have moved it out of the shown part.
+        printerTable->scrollToItem(printerTable->item(row, 0));
     } else {
         // No current row either, so a click on any row is a change.
         printerTable->clearSelection();

@@ -20,6 +20,7 @@
 #include "retiredstore.h"
 #include "sessionstate.h"
 #include "settingsfile.h"
+#include "settingsfilebackup.h"
 #include "settingsreadscope.h"
 #include "tab.h"
 #include "telemetrydialog.h"
@@ -30,6 +31,7 @@
 #include "zelbuttongroup.h"
 #include "zeltabwidget.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -39,6 +41,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QStyle>
 #include <QTimer>
 
 #include <unistd.h>
@@ -265,10 +268,17 @@ void ZelDialog::showSettingsApplied()
     QMessageBox box;
     box.setWindowTitle(tr("Success"));
     box.setText(tr("Settings applied."));
+    // Window managers cut a title short that does not fit beside their
+    // buttons (menu, minimise, maximise, close), commonly drawn bold: the
+    // box is at least as wide as both.
+    QFont titleFont = QApplication::font("QWorkspaceTitleBar");
+    titleFont.setBold(true);
+    const int titleBarButton = qMax(32, box.style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + 4 * titleBarButton + 16;
     // A message box fixes its own size from its layout when shown, over any
     // minimum size set on it; an item across the whole layout holds it.
     if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
-        grid->addItem(new QSpacerItem(100, 100, QSizePolicy::Minimum, QSizePolicy::Minimum), 0, 0,
+        grid->addItem(new QSpacerItem(qMax(100, titleWidth), 100, QSizePolicy::Minimum, QSizePolicy::Minimum), 0, 0,
                       grid->rowCount(), grid->columnCount());
     box.exec();
 }
@@ -325,9 +335,11 @@ bool ZelDialog::writeTolpoptions()
     }
 
     const SettingsSnapshot *snapshot = optionCollector->collect();
+    const QString settingsPath = userDataDir + queueName + QStringLiteral(".cfg");
+    const SettingsFileBackup before(settingsPath);
     // An unwritable settings file keeps nothing else from the settings: the
     // queue and the other programs still get them, and the user is told.
-    const bool fileWritten = writeProfileFile(userDataDir + queueName + QStringLiteral(".cfg"), *snapshot, true);
+    const bool fileWritten = writeProfileFile(settingsPath, *snapshot, true);
 
     const LpoptionsCommand::Outcome outcome = LpoptionsCommand::apply(queueName, *snapshot);
     const bool taken = outcome == LpoptionsCommand::Outcome::Taken;
@@ -338,6 +350,9 @@ bool ZelDialog::writeTolpoptions()
     if (outcome == LpoptionsCommand::Outcome::Unanswered) {
         showCupsUnreachable(fileWritten);
     } else if (!taken) {
+        // CUPS refused them: the file must not show them as the queue's at
+        // the next start.
+        before.putBack();
         showApplyError(tr("Error: Printer does not exist or lpoptions failed."));
         tabWidget->setCurrentIndex(0);
         checkInstalledPrinters();
@@ -468,8 +483,13 @@ void ZelDialog::unselectPrinters()
     printerTab->clearOptionWidgets();
     for (Tab *page : qAsConst(tabs))
         updateTabEnabled(page);
-    // The title must not name a queue the pages no longer hold.
+    // The title must not name a queue the pages no longer hold, and nothing
+    // may be applied or saved for none, as at start.
     setWindowTitle(tr("Halvane"));
+    buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
+    buttonBox->button(QDialogButtonBox::Apply)->setEnabled(false);
+    saveAsButton->setEnabled(false);
+    profilesButton->setEnabled(false);
 }
 
 void ZelDialog::slotButtonApply()

@@ -17,6 +17,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegExp>
 #include <QSet>
@@ -217,8 +218,17 @@ void ProfileDialog::deleteProfile()
     if (row <= 0 || !item)
         return;
     const QString path = profilePath(row);
-    if (!ProfileFiles::removeProfile(item->text()))
+    if (!ProfileFiles::removeProfile(item->text())) {
+        // Gone meanwhile is what was asked; still there is not.
+        if (ProfileFiles::isProfile(item->text())) {
+            QMessageBox box;
+            box.setWindowTitle(tr("Delete Profile"));
+            box.setText(tr("The profile could not be deleted."));
+            box.setStandardButtons(QMessageBox::Ok);
+            box.exec();
+        }
         return;
+    }
     // The pages must not go on reading from a file that is gone.
     if (activeSettingsPath == path) {
         activeSettingsPath = currentOptionStore

@@ -2,6 +2,7 @@
 
 #include "optioncollector.h"
 #include "optionstore.h"
+#include "pagewidgets.h"
 #include "profilefiles.h"
 #include "settingsfile.h"
 
@@ -19,7 +20,7 @@ ProfileSaveDialog::ProfileSaveDialog(QWidget *parent, OptionCollector *collector
     , optionCollector(collector)
 {
     nameLabel->setText(tr("Name:"));
-    descriptionLabel->setText(tr("Description") + QLatin1Char(':'));
+    descriptionLabel->setText(withColon(tr("Description")));
     setWindowTitle(tr("Save Profile"));
     connect(buttonBox, &QDialogButtonBox::accepted, this, &ProfileSaveDialog::saveProfile);
     connect(buttonBox, &QDialogButtonBox::rejected, this, &ProfileSaveDialog::close);

@@ -12,6 +12,44 @@ ComboBoxEx::ComboBoxEx()
 {
 }
 
+namespace {
+// Between the end of the shown text and the arrow.
+constexpr int arrowGap = 3;
+}
+
+QSize ComboBoxEx::sizeHint() const
+{
+    return withTextRoom(QComboBox::sizeHint());
+}
+
+QSize ComboBoxEx::minimumSizeHint() const
+{
+    return withTextRoom(QComboBox::minimumSizeHint());
+}
+
+QSize ComboBoxEx::withTextRoom(QSize hint) const
+{
+    if (sizeAdjustPolicy() != QComboBox::AdjustToContents || count() == 0)
+        return hint;
+    const QFontMetrics metrics(font());
+    int widest = 0;
+    for (int i = 0; i < count(); ++i) {
+        int width = metrics.horizontalAdvance(itemText(i));
+        if (!itemIcon(i).isNull())
+            width += iconSize().width() + 4;
+        widest = qMax(widest, width);
+    }
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.rect = QRect(QPoint(0, 0), hint);
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    // The text starts a pixel inside the field, which ends at the arrow.
+    const int missing = widest + 1 + arrowGap - field.width();
+    if (missing > 0)
+        hint.rwidth() += missing;
+    return hint;
+}
+
 int ComboBoxEx::popupWidth() const
 {
     const int iconExtra = iconSize().width() + 4;

@@ -18,8 +18,16 @@ public:
     static constexpr int choiceNameRole = Qt::UserRole + 1;
 
     void showPopup() override;
+    // Sized to its contents, the box leaves its widest text a few pixels
+    // clear of the arrow: the size Qt reckons lets the style sheet's padding
+    // push a long text against it, or under it.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     // The width showPopup gives the list; apart so it can be checked without
     // opening a pop-up window.
     int popupWidth() const;
+
+private:
+    QSize withTextRoom(QSize hint) const;
 };

@@ -14,6 +14,12 @@ QLabel *newCaption(QWidget *parent, const QString &text, const QString &accessib
     return label;
 }
 
+QString withColon(const QString &text)
+{
+    //: A caption and its colon; French puts a no-break space before it.
+    return QCoreApplication::translate("QObject", "%1:").arg(text);
+}
+
 ComboBoxEx *newComboBox(QWidget *parent, const QString &accessibleName, int width)
 {
     auto *combo = new ComboBoxEx;

@@ -11,6 +11,10 @@ class QWidget;
 
 // Small builders the pages share for their captions, combo boxes and rules.
 QLabel *newCaption(QWidget *parent, const QString &text, const QString &accessibleName);
+// text followed by a colon as the language in use writes it ("Duplex:";
+// French puts a no-break space before it): for every caption that adds its
+// colon by code.
+QString withColon(const QString &text);
 // The box follows its widest item, whatever the printer fills in later, and
 // is never narrower than width.
 ComboBoxEx *newComboBox(QWidget *parent, const QString &accessibleName, int width = 0);

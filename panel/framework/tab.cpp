@@ -2,6 +2,7 @@
 
 #include "errormark.h"
 #include "optionstore.h"
+#include "pagewidgets.h"
 #include "settingsfile.h"
 
 #include <QLabel>
@@ -356,7 +357,7 @@ void Tab::updateLabels()
         QWidget *caption = it.value();
         if (auto *label = qobject_cast<QLabel *>(caption)) {
             if (option)
-                label->setText(option->text() + QLatin1Char(':'));
+                label->setText(withColon(option->text()));
             label->setEnabled(option != nullptr);
         } else if (auto *checkBox = qobject_cast<QCheckBox *>(caption)) {
             if (option) {

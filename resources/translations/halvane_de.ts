@@ -638,6 +638,14 @@
         <source>Black &amp; white</source>
         <translation>Schwarzweiß</translation>
     </message>
+    <message>
+        <source>Delete Profile</source>
+        <translation>Profil löschen</translation>
+    </message>
+    <message>
+        <source>The profile could not be deleted.</source>
+        <translation>Das Profil konnte nicht gelöscht werden.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileEditDialog</name>
@@ -825,6 +833,11 @@
     <message>
         <source>Error: Printer does not exist or lpstat failed.</source>
         <translation>Fehler: Der Drucker existiert nicht oder lpstat ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>A caption and its colon; French puts a no-break space before it.</extracomment>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>

@@ -638,6 +638,14 @@
         <source>Black &amp; white</source>
         <translation>Black &amp; white</translation>
     </message>
+    <message>
+        <source>Delete Profile</source>
+        <translation>Delete Profile</translation>
+    </message>
+    <message>
+        <source>The profile could not be deleted.</source>
+        <translation>The profile could not be deleted.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileEditDialog</name>
@@ -825,6 +833,11 @@
     <message>
         <source>Error: Printer does not exist or lpstat failed.</source>
         <translation>Error: Printer does not exist or lpstat failed.</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>A caption and its colon; French puts a no-break space before it.</extracomment>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>

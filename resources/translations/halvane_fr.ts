@@ -99,15 +99,15 @@
     </message>
     <message>
         <source>Punch Method:</source>
-        <translation>Méthode de perforation :</translation>
+        <translation>Méthode de perforation&#xa0;:</translation>
     </message>
     <message>
         <source>Staple:</source>
-        <translation>Agrafage :</translation>
+        <translation>Agrafage&#xa0;:</translation>
     </message>
     <message>
         <source>Staple location:</source>
-        <translation>Position d&apos;agrafage :</translation>
+        <translation>Position d&apos;agrafage&#xa0;:</translation>
     </message>
     <message>
         <source>Staple method</source>
@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>For example: %1</source>
-        <translation>Par exemple : %1</translation>
+        <translation>Par exemple&#xa0;: %1</translation>
     </message>
     <message>
         <source>The custom job name field requires a name within a 64 character limit.</source>
@@ -428,11 +428,11 @@
     </message>
     <message>
         <source>Account ID:</source>
-        <translation>ID de compte :</translation>
+        <translation>ID de compte&#xa0;:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation>Description :</translation>
+        <translation>Description&#xa0;:</translation>
     </message>
     <message>
         <source>Application defined</source>
@@ -444,11 +444,11 @@
     </message>
     <message>
         <source>Overwrite job name:</source>
-        <translation>Remplacer le nom\nde tâche :</translation>
+        <translation>Remplacer le nom\nde tâche&#xa0;:</translation>
     </message>
     <message>
         <source>Use job name + date and time</source>
-        <translation>Nom de tâche + date et heure</translation>
+        <translation>Nom + date et heure</translation>
     </message>
     <message>
         <source>Replace existing file</source>
@@ -460,19 +460,19 @@
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Job name:</source>
-        <translation>Nom de la tâche :</translation>
+        <translation>Nom de la tâche&#xa0;:</translation>
     </message>
     <message>
         <source>Access code:</source>
-        <translation>Code d&apos;accès :</translation>
+        <translation>Code d&apos;accès&#xa0;:</translation>
     </message>
     <message>
         <source>Private print</source>
@@ -572,7 +572,7 @@
     </message>
     <message>
         <source>Select profile:</source>
-        <translation>Choisir un profil :</translation>
+        <translation>Choisir un profil&#xa0;:</translation>
     </message>
     <message>
         <source>Save</source>
@@ -638,6 +638,14 @@
         <source>Black &amp; white</source>
         <translation>Noir et blanc</translation>
     </message>
+    <message>
+        <source>Delete Profile</source>
+        <translation>Supprimer le profil</translation>
+    </message>
+    <message>
+        <source>The profile could not be deleted.</source>
+        <translation>Le profil n&apos;a pas pu être supprimé.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileEditDialog</name>
@@ -647,11 +655,11 @@
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation>Description :</translation>
+        <translation>Description&#xa0;:</translation>
     </message>
     <message>
         <source>This name is reserved</source>
@@ -674,7 +682,7 @@
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Description</source>
@@ -725,7 +733,7 @@
     </message>
     <message>
         <source>Cover mode:</source>
-        <translation>Couverture :</translation>
+        <translation>Couverture&#xa0;:</translation>
     </message>
     <message>
         <source>Front</source>
@@ -737,7 +745,7 @@
     </message>
     <message>
         <source>Print onto:</source>
-        <translation>Imprimer sur :</translation>
+        <translation>Imprimer sur&#xa0;:</translation>
     </message>
     <message>
         <source>Outside</source>
@@ -753,11 +761,11 @@
     </message>
     <message>
         <source>Media for cover:</source>
-        <translation>Support de couverture :</translation>
+        <translation>Support de couverture&#xa0;:</translation>
     </message>
     <message>
         <source>Page insert:</source>
-        <translation>Insertion de pages :</translation>
+        <translation>Insertion de pages&#xa0;:</translation>
     </message>
     <message>
         <source>Print onto front</source>
@@ -769,15 +777,15 @@
     </message>
     <message>
         <source>Insert before pages:</source>
-        <translation>Insérer avant les pages :</translation>
+        <translation>Insérer avant les pages&#xa0;:</translation>
     </message>
     <message>
         <source>Media for page:</source>
-        <translation>Support des pages :</translation>
+        <translation>Support des pages&#xa0;:</translation>
     </message>
     <message>
         <source>Transparency interleaving:</source>
-        <translation>Intercalaires de transparents :</translation>
+        <translation>Intercalaires de transparents&#xa0;:</translation>
     </message>
     <message>
         <source>Print onto backing</source>
@@ -785,7 +793,7 @@
     </message>
     <message>
         <source>Media for backing:</source>
-        <translation>Support des intercalaires :</translation>
+        <translation>Support des intercalaires&#xa0;:</translation>
     </message>
     <message>
         <source>Cover mode</source>
@@ -824,7 +832,12 @@
     </message>
     <message>
         <source>Error: Printer does not exist or lpstat failed.</source>
-        <translation>Erreur : l&apos;imprimante n&apos;existe pas ou lpstat a échoué.</translation>
+        <translation>Erreur&#xa0;: l&apos;imprimante n&apos;existe pas ou lpstat a échoué.</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>A caption and its colon; French puts a no-break space before it.</extracomment>
+        <translation>%1&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -948,11 +961,11 @@
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>User login</source>
@@ -1015,7 +1028,7 @@
     </message>
     <message>
         <source>Custom watermark:</source>
-        <translation>Filigrane personnalisé :</translation>
+        <translation>Filigrane personnalisé&#xa0;:</translation>
     </message>
     <message>
         <source>Repeat watermark</source>
@@ -1084,11 +1097,11 @@ Rechargement de la liste.</translation>
     </message>
     <message>
         <source>Error: Printer does not exist or lpoptions failed.</source>
-        <translation>Erreur : l&apos;imprimante n&apos;existe pas ou lpoptions a échoué.</translation>
+        <translation>Erreur&#xa0;: l&apos;imprimante n&apos;existe pas ou lpoptions a échoué.</translation>
     </message>
     <message>
         <source>Error: The settings file could not be written.</source>
-        <translation>Erreur : impossible d&apos;écrire le fichier de paramètres.</translation>
+        <translation>Erreur&#xa0;: impossible d&apos;écrire le fichier de paramètres.</translation>
     </message>
     <message>
         <source>Password Prompt</source>
@@ -1104,19 +1117,19 @@ Rechargement de la liste.</translation>
     </message>
     <message>
         <source>Error: The printing system (CUPS) cannot be reached. Your changes were not applied and are kept; click Apply again in a moment.</source>
-        <translation>Erreur : le système d&apos;impression (CUPS) est injoignable. Vos modifications n&apos;ont pas été appliquées et sont conservées ; cliquez de nouveau sur Appliquer dans un instant.</translation>
+        <translation>Erreur&#xa0;: le système d&apos;impression (CUPS) est injoignable. Vos modifications n&apos;ont pas été appliquées et sont conservées ; cliquez de nouveau sur Appliquer dans un instant.</translation>
     </message>
     <message>
         <source>Error: The printing system (CUPS) cannot be reached. Select the printer again in a moment.</source>
-        <translation>Erreur : le système d&apos;impression (CUPS) est injoignable. Sélectionnez de nouveau l&apos;imprimante dans un instant.</translation>
+        <translation>Erreur&#xa0;: le système d&apos;impression (CUPS) est injoignable. Sélectionnez de nouveau l&apos;imprimante dans un instant.</translation>
     </message>
     <message>
         <source>Error: The printing system (CUPS) cannot be reached. Your settings were saved, but the printing system did not take them; click Apply again in a moment.</source>
-        <translation>Erreur : le système d&apos;impression (CUPS) est injoignable. Vos paramètres ont été enregistrés, mais le système d&apos;impression ne les a pas pris en compte ; cliquez de nouveau sur Appliquer dans un instant.</translation>
+        <translation>Erreur&#xa0;: le système d&apos;impression (CUPS) est injoignable. Vos paramètres ont été enregistrés, mais le système d&apos;impression ne les a pas pris en compte ; cliquez de nouveau sur Appliquer dans un instant.</translation>
     </message>
     <message>
         <source>Error: The printing system (CUPS) cannot be reached. The printers are listed as soon as it answers.</source>
-        <translation>Erreur : le système d&apos;impression (CUPS) est injoignable. Les imprimantes seront affichées dès qu&apos;il répondra.</translation>
+        <translation>Erreur&#xa0;: le système d&apos;impression (CUPS) est injoignable. Les imprimantes seront affichées dès qu&apos;il répondra.</translation>
     </message>
 </context>
 <context>

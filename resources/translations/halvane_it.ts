@@ -436,7 +436,7 @@
     </message>
     <message>
         <source>Application defined</source>
-        <translation>Definito dall’applicazione</translation>
+        <translation>Dall’applicazione</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -638,6 +638,14 @@
         <source>Black &amp; white</source>
         <translation>Bianco e nero</translation>
     </message>
+    <message>
+        <source>Delete Profile</source>
+        <translation>Elimina profilo</translation>
+    </message>
+    <message>
+        <source>The profile could not be deleted.</source>
+        <translation>Impossibile eliminare il profilo.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileEditDialog</name>
@@ -825,6 +833,11 @@
     <message>
         <source>Error: Printer does not exist or lpstat failed.</source>
         <translation>Errore: la stampante non esiste o lpstat non è riuscito.</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>A caption and its colon; French puts a no-break space before it.</extracomment>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>

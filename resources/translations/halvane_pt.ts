@@ -448,7 +448,7 @@
     </message>
     <message>
         <source>Use job name + date and time</source>
-        <translation>Nome do trabalho + data e hora</translation>
+        <translation>Nome + data e hora</translation>
     </message>
     <message>
         <source>Replace existing file</source>
@@ -638,6 +638,14 @@
         <source>Black &amp; white</source>
         <translation>Preto e branco</translation>
     </message>
+    <message>
+        <source>Delete Profile</source>
+        <translation>Eliminar perfil</translation>
+    </message>
+    <message>
+        <source>The profile could not be deleted.</source>
+        <translation>Não foi possível eliminar o perfil.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileEditDialog</name>
@@ -825,6 +833,11 @@
     <message>
         <source>Error: Printer does not exist or lpstat failed.</source>
         <translation>Erro: a impressora não existe ou o lpstat falhou.</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>A caption and its colon; French puts a no-break space before it.</extracomment>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>

@@ -50,7 +50,7 @@ Contactez votre administrateur pour plus d&apos;informations.</translation>
     </message>
     <message>
         <source>You have the following print restrictions:</source>
-        <translation>Vous avez les restrictions d&apos;impression suivantes :</translation>
+        <translation>Vous avez les restrictions d&apos;impression suivantes&#xa0;:</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #!/bin/bash
 # Checks that every source text of both programs has a finished translation
-# in each of the six catalogues (lupdate run over the sources into copies).
+# in each of the six catalogues (lupdate run over the sources into copies),
+# and that each writes its colons as its language does.
 #   check-catalogues.sh            check; list what is missing, exit 1 if any
 #   check-catalogues.sh --update   refresh resources/translations/ in place
 set -eu
@@ -67,10 +68,15 @@ for program in halvane tpxui; do
 done
 run_lupdate "$work" || failed=1
 if ! python3 - "${copies[@]}" <<'PY'
-import sys, xml.etree.ElementTree as ET
+import re, sys, xml.etree.ElementTree as ET
 args = sys.argv[1:]
 bad = []
+# A colon that ends a text or comes before a blank: French writes a no-break
+# space before it, the other languages nothing.
+french_colon = re.compile(r'(?<!\u00a0):(?=\s|$)')
+other_colon = re.compile(r'\s:(?=\s|$)')
 for path, shown in zip(args[0::2], args[1::2]):
+    colon = french_colon if shown.endswith('_fr.ts') else other_colon
     for context in ET.parse(path).getroot().iter('context'):
         name = context.findtext('name')
         for message in context.iter('message'):
@@ -78,6 +84,8 @@ for path, shown in zip(args[0::2], args[1::2]):
             kind = tr.get('type') if tr is not None else 'missing'
             if tr is None or kind == 'unfinished' or not (tr.text or '').strip():
                 bad.append(f'{shown}: {name}: "{message.findtext("source")}" has no finished translation')
+            elif colon.search(tr.text):
+                bad.append(f'{shown}: {name}: "{tr.text}" writes its colon unlike its language')
 print('\n'.join(bad)) if bad else None
 sys.exit(1 if bad else 0)
 PY

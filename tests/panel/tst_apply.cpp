@@ -5,6 +5,7 @@
 #include "boxrecorder.h"
 #include "commandstandin.h"
 #include "dialogsession.h"
+#include "generaltab.h"
 #include "lpoptionscommand.h"
 #include "optionstore.h"
 #include "paneldriver.h"
@@ -17,6 +18,8 @@
 #include "zeldialog.h"
 #include "zeltabwidget.h"
 
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -94,6 +97,19 @@ private:
     }
 
     QStringList lpoptionsWords() const { return readRecord(bin->filePath(QStringLiteral("record"))); }
+
+    static bool writeBytes(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    }
+
+    // A file's bytes; "<none>" while there is none.
+    static QByteArray fileBytes(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArrayLiteral("<none>");
+    }
 
 private slots:
     void initTestCase()
@@ -220,22 +236,32 @@ private slots:
 
     // An lpoptions that fails, or leaves the queue without the settings, is
     // a failure: the error box, the printer page in front, no success box,
-    // other programs untouched; the settings file was already written.
+    // other programs untouched, and the settings file as it was before,
+    // byte for byte, or none when there was none, so the next start shows
+    // the queue's own settings rather than the refused ones.
     void failingLpoptions_data()
     {
         QTest::addColumn<QByteArray>("then");
-        QTest::newRow("exit status 1") << QByteArray("exit 1\n");
-        QTest::newRow("ended by a signal") << QByteArray("kill -KILL $$\n");
-        QTest::newRow("hangs for longer than 30 s") << QByteArray("exec sleep 40\n");
-        QTest::newRow("exit status 0, nothing written") << QByteArray("exit 0\n");
+        QTest::addColumn<QByteArray>("before"); // null: no settings file
+        // Lines the panel never writes so: any rewrite shows.
+        const QByteArray kept("Duplex=DuplexTumble\r\n# kept as it was\nPageSize=Letter");
+        QTest::newRow("exit status 1") << QByteArray("exit 1\n") << QByteArray();
+        QTest::newRow("exit status 1, a file before") << QByteArray("exit 1\n") << kept;
+        QTest::newRow("ended by a signal, a file before") << QByteArray("kill -KILL $$\n") << kept;
+        QTest::newRow("hangs for longer than 30 s") << QByteArray("exec sleep 40\n") << QByteArray();
+        QTest::newRow("exit status 0, nothing written") << QByteArray("exit 0\n") << QByteArray();
+        QTest::newRow("exit status 0, nothing written, a file before") << QByteArray("exit 0\n") << kept;
     }
 
     void failingLpoptions()
     {
         QFETCH(QByteArray, then);
+        QFETCH(QByteArray, before);
         useFreshUser();
         ZelDialog dialog;
         const QString queue = QStringLiteral("Quorvan_Office");
+        if (!before.isNull())
+            QVERIFY(writeBytes(cfgPath(queue), before));
         selectQueue(dialog, queue);
         dialog.tabWidget->setCurrentIndex(1);
         putLpoptionsStandIn(then);
@@ -243,7 +269,8 @@ private slots:
         QVERIFY(!dialog.writeTolpoptions());
         QCOMPARE(recorder.boxes, QStringList{lpoptionsFailed});
         QCOMPARE(dialog.tabWidget->currentIndex(), 0);
-        QVERIFY(QFileInfo::exists(cfgPath(queue)));
+        const QByteArray expected = before.isNull() ? QByteArrayLiteral("<none>") : before;
+        QCOMPARE(fileBytes(cfgPath(queue)), expected);
         QVERIFY(QFileInfo::exists(otherProgramFile()));
         QVERIFY(currentOptionStore);
 
@@ -252,7 +279,32 @@ private slots:
             recorder.boxes.clear();
             dialog.slotButtonApply();
             QCOMPARE(recorder.boxes, QStringList{lpoptionsFailed});
+            QCOMPARE(fileBytes(cfgPath(queue)), expected);
         }
+    }
+
+    // A queue without a settings file picked while lpoptions fails: the pick
+    // writes none, so the next pick tries again with the queue's defaults.
+    void firstPickThatLpoptionsRefuses()
+    {
+        useFreshUser();
+        const QString queue = QStringLiteral("Quorvan_Office");
+        ZelDialog dialog;
+        dialog.show();
+        putLpoptionsStandIn("exit 1\n");
+        BoxRecorder recorder;
+        QVERIFY(paneldriver::clickPrinter(dialog, queue));
+        QCOMPARE(recorder.boxes, QStringList{lpoptionsFailed});
+        QCOMPARE(lpoptionsWords().value(0), QStringLiteral("-p") + queue);
+        QCOMPARE(fileBytes(cfgPath(queue)), QByteArrayLiteral("<none>"));
+        QCOMPARE(paneldriver::pickedPrinter(dialog), paneldriver::pickedShowing(queue));
+
+        // Taken this time: the file comes with it.
+        putLpoptionsStandIn(passOn);
+        recorder.boxes.clear();
+        dialog.slotButtonApply();
+        QCOMPARE(recorder.boxes, QStringList{applied});
+        QVERIFY(!storedsettings::read(cfgPath(queue)).isEmpty());
     }
 
     // A settings file that cannot be written: lpoptions and the other
@@ -289,20 +341,24 @@ private slots:
         QVERIFY(QFileInfo(cfgPath(queue)).isDir());
     }
 
-    // The selected queue removed in CUPS, then Apply or OK: Apply's own list
-    // refresh already dropped it, yet the selection goes (no store, no row,
-    // the pages off, the title back), the user is told, nothing is written;
-    // then any queue can be picked, the one now in its row too.
+    // The selected queue removed in CUPS, then Apply, OK or a change of an
+    // option: Apply's own list refresh already dropped it, yet the selection
+    // goes (no store, no row, the pages off, the title back, OK, Apply, "Save
+    // As..." and "Profiles..." off as at start), the user is told, nothing
+    // is written; then any queue can be picked, the one now in its row too.
     void vanishedQueueDropsTheSelection_data()
     {
-        QTest::addColumn<bool>("ok");
-        QTest::newRow("Apply") << false;
-        QTest::newRow("OK") << true;
+        QTest::addColumn<QString>("road");
+        QTest::newRow("Apply") << "Apply";
+        QTest::newRow("OK") << "OK";
+        QTest::newRow("option change") << "option change";
     }
 
     void vanishedQueueDropsTheSelection()
     {
-        QFETCH(bool, ok);
+        QFETCH(QString, road);
+        const bool ok = road == QLatin1String("OK");
+        const bool apply = ok || road == QLatin1String("Apply");
         useFreshUser();
         QVERIFY2(lpadmin({QStringLiteral("-p") + fadingQueue, QStringLiteral("-E"), QStringLiteral("-v"),
                           QStringLiteral("file:/dev/null"), QStringLiteral("-P"),
@@ -311,8 +367,10 @@ private slots:
         ZelDialog dialog;
         dialog.show();
         QTableWidget *table = paneldriver::printerTable(dialog);
-        QVERIFY(paneldriver::choosePrinter(dialog, fadingQueue));
+        QVERIFY(paneldriver::clickPrinter(dialog, fadingQueue));
         QVERIFY(currentOptionStore);
+        QCOMPARE(paneldriver::shownButtons(dialog), paneldriver::buttonsShowing(true));
+        QVERIFY(dialog.profilesButton->isEnabled());
         const int row = paneldriver::printerRow(dialog, fadingQueue);
         QVERIFY2(row + 1 < table->rowCount(), "no queue below the added one to take its row");
         const QString successor = table->item(row + 1, 0)->text();
@@ -320,14 +378,17 @@ private slots:
         QVERIFY(!stored.isEmpty());
 
         QVERIFY(lpadmin({QStringLiteral("-x"), fadingQueue}));
-        dialog.tabWidget->setCurrentIndex(2);
+        dialog.tabWidget->setCurrentIndex(1);
         putLpoptionsStandIn(passOn);
         BoxRecorder recorder;
         if (ok)
-            dialog.accept();
+            dialog.buttonBox->button(QDialogButtonBox::Ok)->click();
+        else if (apply)
+            dialog.buttonBox->button(QDialogButtonBox::Apply)->click();
         else
-            dialog.slotButtonApply();
-        QCOMPARE(recorder.boxes, QStringList({lpoptionsFailed, printersChanged}));
+            paneldriver::clickChoice(dialog.generalTab->duplexGroup, QStringLiteral("Duplex"),
+                                     QStringLiteral("DuplexTumble"));
+        QCOMPARE(recorder.boxes, apply ? QStringList({lpoptionsFailed, printersChanged}) : QStringList{printersChanged});
         QVERIFY(!currentOptionStore);
         QCOMPARE(table->currentRow(), -1);
         QVERIFY(table->selectedItems().isEmpty());
@@ -336,6 +397,8 @@ private slots:
             QVERIFY2(!dialog.tabWidget->isTabEnabled(i), qPrintable(dialog.tabWidget->tabText(i)));
         QCOMPARE(dialog.tabWidget->currentIndex(), 0);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Halvane"));
+        QCOMPARE(paneldriver::shownButtons(dialog), paneldriver::buttonsShowing(false));
+        QVERIFY(!dialog.profilesButton->isEnabled());
         QCOMPARE(lpoptionsWords(), QStringList{"<missing>"});
         QCOMPARE(storedsettings::read(cfgPath(fadingQueue)), stored);
         // OK still closes after a failed Apply.
@@ -350,6 +413,8 @@ private slots:
         QCOMPARE(currentOptionStore->printerName(), successor);
         QCOMPARE(table->selectedItems().value(0) ? table->selectedItems().value(0)->text() : QString(), successor);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Halvane - ") + successor);
+        QCOMPARE(paneldriver::shownButtons(dialog), paneldriver::buttonsShowing(true));
+        QVERIFY(dialog.profilesButton->isEnabled());
         recorder.boxes.clear();
         dialog.slotButtonApply();
         QCOMPARE(recorder.boxes, QStringList{applied});

@@ -161,6 +161,19 @@ private:
             + (selected.isEmpty() ? QStringLiteral("none") : selected.first()->text());
     }
 
+    // Where each column of the printer table starts and ends, and the
+    // width of the part that shows them.
+    static QString columnGeometry(ZelDialog &dialog)
+    {
+        QTableWidget *table = paneldriver::printerTable(dialog);
+        QStringList columns;
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const int start = table->columnViewportPosition(column);
+            columns << QStringLiteral("%1..%2").arg(start).arg(start + table->columnWidth(column));
+        }
+        return columns.join(QLatin1Char(' ')) + QStringLiteral(" of %1").arg(table->viewport()->width());
+    }
+
     // The user's lpoptions file as it stands; "<none>" while there is none.
     static QByteArray userLpoptions()
     {
@@ -304,8 +317,10 @@ private slots:
     // An lpoptions that exits 0 and writes nothing, as when CUPS goes away
     // under it: no success. Without an answer from CUPS the box says the
     // settings were saved and not taken, and OK keeps the panel open; while
-    // CUPS answers, the lpoptions box and the Printer page. The settings file
-    // holds the change, the queue does not; the next Apply gives it to it.
+    // CUPS answers, the lpoptions box and the Printer page. The queue does
+    // not hold the change; the settings file holds it only while CUPS gave no
+    // answer, and what it held before when CUPS answered without it. The
+    // next Apply gives it to both.
     void lpoptionsThatTakesNothing_data()
     {
         QTest::addColumn<bool>("cupsGoes");
@@ -331,6 +346,8 @@ private slots:
         QCOMPARE(recorder.boxes, QStringList());
         const QString table = shownTable(dialog);
         OptionStore *store = currentOptionStore;
+        const QHash<QString, QString> stored = storedsettings::read(cfgPath(colorQueue));
+        QCOMPARE(stored.value(QStringLiteral("Duplex")), QStringLiteral("None"));
 
         if (cupsGoes) {
             putCupsStoppingLpoptions("exit 0\n");
@@ -350,7 +367,10 @@ private slots:
         QCOMPARE(shownTable(dialog), table);
         QCOMPARE(currentOptionStore, store);
         QCOMPARE(markedDuplex(), QStringLiteral("DuplexTumble"));
-        QCOMPARE(storedsettings::read(cfgPath(colorQueue)).value(QStringLiteral("Duplex")), QStringLiteral("DuplexTumble"));
+        if (cupsGoes)
+            QCOMPARE(storedsettings::read(cfgPath(colorQueue)).value(QStringLiteral("Duplex")), QStringLiteral("DuplexTumble"));
+        else
+            QCOMPARE(storedsettings::read(cfgPath(colorQueue)), stored);
         QCOMPARE(userLpoptions(), userFile);
 
         qputenv("PATH", savedPath);
@@ -360,6 +380,7 @@ private slots:
         dialog.slotButtonApply();
         QCOMPARE(recorder.boxes, QStringList{applied()});
         QCOMPARE(paneldriver::queueDefaults(colorQueue).value(QStringLiteral("Duplex")), QStringLiteral("DuplexTumble"));
+        QCOMPARE(storedsettings::read(cfgPath(colorQueue)).value(QStringLiteral("Duplex")), QStringLiteral("DuplexTumble"));
     }
 
     // A queue picked while CUPS gives no answer cannot be read: the user is
@@ -422,8 +443,9 @@ private slots:
 
     // Started without CUPS: once the window is up the user is told, once,
     // however often the page asks again. Once CUPS answers the queues come
-    // by themselves, as no change of printers, and the page stops asking:
-    // a queue added after that shows only through the printer check.
+    // by themselves, as no change of printers, in columns laid out as at a
+    // start with CUPS, and the page stops asking: a queue added after that
+    // shows only through the printer check.
     void startWithoutCups()
     {
         QVERIFY2(session.freshUser(), session.whyNot());
@@ -446,6 +468,14 @@ private slots:
         QCOMPARE(knownPrinterNames, ZelDialog::installedPrinterNames());
         QCOMPARE(recorder.boxes, QStringList{unreachableAtStart()});
         QCOMPARE(paneldriver::pickedPrinter(dialog), paneldriver::pickedShowing(QString()));
+        {
+            // Its columns as a panel started with CUPS has them: the last one
+            // reaches the table's right edge.
+            ZelDialog started;
+            started.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&started));
+            QCOMPARE(columnGeometry(dialog), columnGeometry(started));
+        }
         QVERIFY(paneldriver::clickPrinter(dialog, officeQueue));
         QCOMPARE(paneldriver::pickedPrinter(dialog), paneldriver::pickedShowing(officeQueue));
 

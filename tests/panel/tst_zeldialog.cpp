@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTranslator>
 #include <QtTest>
 
 #include <pwd.h>
@@ -273,10 +274,27 @@ private slots:
     }
 
     // A message box sets its own size when shown; this one must still be
-    // at least 100 pixels each way.
+    // at least 100 pixels each way, and wide enough that window managers
+    // show its title whole: the title in the bold face they commonly draw
+    // it in, beside room for the menu, minimise, maximise and close buttons.
+    void settingsAppliedBoxIsLargeEnough_data()
+    {
+        QTest::addColumn<QString>("catalogue"); // empty: English
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("English") << QString() << QStringLiteral("Success|Settings applied.");
+        QTest::newRow("German") << QStringLiteral(":/strings/german") << QString::fromUtf8("Erfolg|Einstellungen \xc3\xbc""bernommen.");
+    }
+
     void settingsAppliedBoxIsLargeEnough()
     {
+        QFETCH(QString, catalogue);
+        QFETCH(QString, shown);
         useFreshUser(true);
+        QTranslator translator;
+        if (!catalogue.isEmpty()) {
+            QVERIFY(translator.load(catalogue));
+            QCoreApplication::installTranslator(&translator);
+        }
         ZelDialog dialog;
         QString seen;
         QSize size;
@@ -287,9 +305,15 @@ private slots:
             modal->close();
         });
         dialog.showSettingsApplied();
-        QCOMPARE(seen, QStringLiteral("Success|Settings applied."));
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(seen, shown);
         QVERIFY2(size.width() >= 100 && size.height() >= 100,
                  qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+        QFont titleFont = QApplication::font("QWorkspaceTitleBar");
+        titleFont.setBold(true);
+        const int buttonsRoom = 4 * 32;
+        const int titleNeeds = QFontMetrics(titleFont).horizontalAdvance(seen.section(QLatin1Char('|'), 0, 0)) + buttonsRoom;
+        QVERIFY2(size.width() >= titleNeeds, qPrintable(QStringLiteral("%1 < %2").arg(size.width()).arg(titleNeeds)));
     }
 
     void aboutButtonOpensTheAboutBox()

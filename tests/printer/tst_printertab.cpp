@@ -2,6 +2,7 @@
 // queues are listed, choosing one, its installable options, and queues that
 // change or vanish under the panel.
 #include "boxrecorder.h"
+#include "cupsdestinations.h"
 #include "dialogsession.h"
 #include "kchoice.h"
 #include "koption.h"
@@ -602,6 +603,75 @@ private slots:
         // The user's pick still counts.
         choose(QStringLiteral("Quorvan_Color"));
         QVERIFY(currentOptionStore);
+    }
+
+    // An instance of a queue in the user's lpoptions file ("Dest Q/draft",
+    // as "lpoptions -p Q/draft" makes it) is no queue of its own: the queue
+    // is listed once, and a click on each row picks that row's queue.
+    void queueInstanceListedOnce()
+    {
+        const QString office = QStringLiteral("Quorvan_Office");
+        const QString path = QDir::homePath() + QStringLiteral("/.cups/lpoptions");
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const QByteArray before = file.readAll();
+        file.write("Dest Quorvan_Office/draft sides=two-sided-long-edge\n");
+        file.close();
+        struct PutBack
+        {
+            QString path;
+            QByteArray bytes;
+            ~PutBack()
+            {
+                QFile file(path);
+                if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                    file.write(bytes);
+            }
+        } putBack{path, before};
+        // libcups reads the file of the HOME it first saw, once per thread.
+        {
+            const CupsDestinations dests;
+            int instances = 0;
+            for (int i = 0; i < dests.count(); ++i) {
+                if (dests.at(i).instance && dests.name(i) == office)
+                    ++instances;
+            }
+            QVERIFY2(instances == 1, "libcups lists no instance from $HOME/.cups/lpoptions");
+        }
+
+        dialog.reset(new ZelDialog);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        const QStringList listed = listedNames();
+        QCOMPARE(listed.count(office), 1);
+        QCOMPARE(QSet<QString>(listed.begin(), listed.end()).size(), listed.size());
+        for (const QString &queue : listed) {
+            QVERIFY(paneldriver::clickPrinter(*dialog, queue));
+            QCOMPARE(paneldriver::pickedPrinter(*dialog), paneldriver::pickedShowing(queue));
+        }
+    }
+
+    // A click whose printer check rebuilds the table with many queues
+    // sorted before the picked one: the picked row, pushed far down, is
+    // scrolled into view.
+    void pickedRowScrolledIntoView()
+    {
+        dialog.reset(new ZelDialog);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        const int shownRows = table()->viewport()->height() / table()->rowHeight(0);
+        for (int i = 0; i <= shownRows; ++i)
+            addQueue(QStringLiteral("A_Crowd_%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("cups-office.ppd"));
+
+        const QString other = listedNames().last();
+        QVERIFY(paneldriver::clickPrinter(*dialog, other));
+        QVERIFY2(rowOf(other) > shownRows, "the table was not rebuilt inside the click");
+        QCOMPARE(paneldriver::pickedPrinter(*dialog), paneldriver::pickedShowing(other));
+        const QRect shown = table()->visualItemRect(table()->item(rowOf(other), 0));
+        QVERIFY2(table()->viewport()->rect().contains(shown),
+                 qPrintable(QStringLiteral("row at %1..%2, viewport %3 high")
+                                .arg(shown.top()).arg(shown.bottom()).arg(table()->viewport()->height())));
     }
 };
 

@@ -162,6 +162,50 @@ private slots:
         QCOMPARE(boxes.boxes.size(), 1);
     }
 
+    // A profile that cannot be deleted (its folder read-only) is reported as
+    // a failed save or edit is, and stays listed and selected; once the
+    // folder lets it go, Delete removes it without a word.
+    void failedDeleteIsReported()
+    {
+        QVERIFY2(session.freshUser(), session.whyNot());
+        userDir = session.userDir(); // the tests after this one use it too
+        const QString kept = userDir + QStringLiteral("Kept.cfg");
+        QVERIFY(storedsettings::write(kept, {"[Profile]", "[Quorvan Color 5530]", "ProfileDescription=", "Duplex=None"}));
+        const QString failed = QLocale::system().language() == QLocale::German
+            ? QString::fromUtf8("Profil l\xc3\xb6schen|Das Profil konnte nicht gel\xc3\xb6scht werden.")
+            : QStringLiteral("Delete Profile|The profile could not be deleted.");
+        BoxRecorder boxes;
+        ZelDialog dialog;
+        dialog.show();
+        QVERIFY(paneldriver::clickPrinter(dialog, queue));
+        dialog.profilesButton->click();
+        ProfileDialog *list = dialog.profileDialog;
+        QVERIFY(QTest::qWaitForWindowExposed(list));
+        const int row = rowOf(list, QStringLiteral("Kept"));
+        QVERIFY(row > 0);
+        QTableWidget *table = list->profileTable;
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          table->visualItemRect(table->item(row, 0)).center());
+        QCOMPARE(table->currentRow(), row);
+        boxes.boxes.clear();
+
+        const QFile::Permissions writable = QFileInfo(userDir).permissions();
+        QVERIFY(QFile::setPermissions(userDir, writable & ~(QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup)));
+        list->deleteButton->click();
+        QVERIFY(QFile::setPermissions(userDir, writable));
+        QCOMPARE(boxes.boxes, QStringList{failed});
+        QVERIFY(QFileInfo::exists(kept));
+        QCOMPARE(rowOf(list, QStringLiteral("Kept")), row);
+        QCOMPARE(table->currentRow(), row);
+
+        boxes.boxes.clear();
+        list->deleteButton->click();
+        QCOMPARE(boxes.boxes, QStringList());
+        QVERIFY(!QFileInfo::exists(kept));
+        QCOMPARE(rowOf(list, QStringLiteral("Kept")), -1);
+        list->close();
+    }
+
     // What Apply and "Save As..." write on a queue with a PPD of its own is
     // shown without an error code: the adjustment switches the Imaging page
     // stores for every queue of the maker's filter included.

@@ -20,11 +20,13 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 
 
@@ -131,6 +133,45 @@ private slots:
         QCOMPARE(page->colorDialog()->slider("CaHc")->value(), -150);
         QCOMPARE(page->colorDialog()->hueComboBox()->currentIndex(), 4);
         QCOMPARE(page->getOptions(), applied);
+    }
+
+    // The adjustment dialogs' values reach only a queue without a raster or
+    // PDF filter: elsewhere the button and its caption are greyed and a
+    // click opens nothing, whichever queue was visited before.
+    void adjustmentOnlyWhereItIsUsed_data()
+    {
+        QTest::addColumn<QStringList>("visited"); // the last one is checked
+        QTest::addColumn<bool>("used");
+        QTest::newRow("printer filter") << QStringList{queue} << true;
+        QTest::newRow("raster filter") << QStringList{"Quorvan_Color"} << false;
+        QTest::newRow("raster filter after printer filter") << QStringList{queue, "Quorvan_Color"} << false;
+        QTest::newRow("printer filter after raster filter") << QStringList{"Quorvan_Color", queue} << true;
+    }
+
+    void adjustmentOnlyWhereItIsUsed()
+    {
+        QFETCH(QStringList, visited);
+        QFETCH(bool, used);
+        ZelDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (const QString &each : visited)
+            QVERIFY(paneldriver::choosePrinterAndPage(dialog, each, dialog.imagingTab));
+        ImagingTab *page = dialog.imagingTab;
+        QCOMPARE(page->settingsButton()->isEnabled(), used);
+        QCOMPARE(page->adjustmentCaption()->isEnabled(), used);
+
+        QStringList opened;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&opened]() {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                opened << modal->windowTitle();
+                modal->close();
+            }
+        });
+        closer.start(20);
+        QTest::mouseClick(page->settingsButton(), Qt::LeftButton);
+        QCOMPARE(opened, used ? QStringList{"Adjustment Settings"} : QStringList());
     }
 };
 

@@ -283,8 +283,9 @@ private slots:
                                                       << "Black & white" << true << false << "Gray" << false << true;
         QTest::newRow("single colour mode") << "imaging-single.ppd" << false << "600 dpi" << false
                                             << "Black & white" << true << false << "Gray" << true << true;
+        // It takes none of the adjustments: the button must not offer them.
         QTest::newRow("raster filter") << "imaging-raster.ppd" << false << "600 dpi" << true << "Full color"
-                                       << true << false << "CMYK" << false << false;
+                                       << false << false << "CMYK" << false << false;
         QTest::newRow("no adjustment options") << "imaging-thft-onoff.ppd" << false << "600 dpi" << false
                                                << "Black & white" << false << true << "Gray" << false << true;
     }
@@ -310,6 +311,7 @@ private slots:
         QCOMPARE(m_page->colorModeGroup()->checkedName(), colorShown);
         QVERIFY(captionColour(m_page->colorModeGroup()) != greyedCaption);
         QCOMPARE(m_page->settingsButton()->isEnabled(), settingsEnabled);
+        QCOMPARE(m_page->adjustmentCaption()->isEnabled(), settingsEnabled);
         QCOMPARE(m_page->thriftinkGroup()->isEnabled(), thriftinkEnabled);
         if (!thriftinkEnabled) {
             QVERIFY(m_page->levelBox()->isHidden());

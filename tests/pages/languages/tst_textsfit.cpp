@@ -4,7 +4,9 @@
 // Job page's account-ID dialogs. A combo box must fit each of its items,
 // since any of them can become the shown one; labels without word wrap,
 // buttons, check boxes and radio buttons their text; nothing may reach out
-// of the page or dialog it is on. Each language runs in a child process.
+// of the page or dialog it is on, and a combo box's text stays clear of its
+// arrow. A caption's colon is written as its language writes it. Each
+// language runs in a child process.
 #include "dialogsession.h"
 #include "languagechild.h"
 #include "localecatalogue.h"
@@ -24,6 +26,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -31,6 +34,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
+#include <QTextDocument>
 #include <QTranslator>
 #include <QtTest>
 
@@ -66,6 +70,21 @@ int comboWidthFor(const QComboBox *combo, const QString &text, bool withIcon)
     return combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, combo).width();
 }
 
+// Where a combo box draws its shown text: from a pixel inside the style's
+// edit field to the field's end, where the arrow begins.
+int comboTextRoom(const QComboBox *combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    return combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width() - 1;
+}
+
+// Pixels between the end of a combo box's text and its arrow, so the two
+// do not run into each other.
+const int comboArrowGap = 3;
+
 // A push button's size hint has a floor of its own (80 pixels in most
 // styles); a narrower button still shows a short text whole, so only the
 // text and the style's margins count.
@@ -98,7 +117,10 @@ public:
     {
         const QList<QWidget *> widgets = area->findChildren<QWidget *>();
         for (QWidget *widget : widgets) {
-            if (!widget->isVisible() || insideScrollArea(widget, area))
+            if (!widget->isVisible())
+                continue;
+            checkColons(widget, where);
+            if (insideScrollArea(widget, area))
                 continue;
             ++m_checked;
             checkText(widget, where);
@@ -144,11 +166,18 @@ private:
     {
         const int width = widget->width();
         if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+            const int room = comboTextRoom(combo);
             for (int i = 0; i < combo->count(); ++i) {
                 const QString text = combo->itemText(i);
-                const int needed = comboWidthFor(combo, text, !combo->itemIcon(i).isNull());
+                const bool withIcon = !combo->itemIcon(i).isNull();
+                const int needed = comboWidthFor(combo, text, withIcon);
                 if (width < needed)
                     fault(where, widget, text, QStringLiteral("%1 < %2").arg(width).arg(needed));
+                const int drawn = combo->fontMetrics().horizontalAdvance(text)
+                    + (withIcon ? combo->iconSize().width() + 4 : 0);
+                if (room < drawn + comboArrowGap)
+                    fault(where, widget, text, QStringLiteral("runs into the arrow: %1 < %2 + %3")
+                                                   .arg(room).arg(drawn).arg(comboArrowGap));
             }
         } else if (auto *label = qobject_cast<QLabel *>(widget)) {
             if (label->wordWrap() || label->text().isEmpty())
@@ -171,6 +200,35 @@ private:
             const int needed = button->sizeHint().width();
             if (width < needed)
                 fault(where, widget, button->text(), QStringLiteral("%1 < %2").arg(width).arg(needed));
+        }
+    }
+
+    // A caption's colon as its language writes it: French puts a no-break
+    // space before it, the other languages nothing. Only a colon that ends
+    // the text or comes before a blank counts ("https://" is no caption).
+    void checkColons(QWidget *widget, const QString &where)
+    {
+        QString text;
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            text = label->text();
+            if (label->textFormat() != Qt::PlainText && Qt::mightBeRichText(text)) {
+                // As shown: without the markup, the no-break spaces kept.
+                QTextDocument shown;
+                shown.setHtml(text);
+                text = shown.toRawText();
+            }
+        } else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            text = button->text();
+        else if (auto *group = qobject_cast<QGroupBox *>(widget))
+            text = group->title();
+        const bool french = m_language == QLatin1String("fr");
+        for (int at = text.indexOf(QLatin1Char(':')); at >= 0; at = text.indexOf(QLatin1Char(':'), at + 1)) {
+            if (at + 1 < text.size() && !text.at(at + 1).isSpace())
+                continue;
+            const QChar before = at > 0 ? text.at(at - 1) : QChar();
+            if (french ? before != QChar(0x00a0) : before.isSpace())
+                fault(where, widget, text, french ? QStringLiteral("no no-break space before its colon")
+                                                  : QStringLiteral("a space before its colon"));
         }
     }
 
