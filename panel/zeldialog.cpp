@@ -5,6 +5,7 @@
 #include "booklettab.h"
 #include "cupsdestinations.h"
 #include "finishingtab.h"
+#include "focusorder.h"
 #include "generaltab.h"
 #include "imagingtab.h"
 #include "jobtab.h"
@@ -108,13 +109,18 @@ ZelDialog::ZelDialog(QWidget *parent)
     optionCollector = new OptionCollector;
     optionCollector->setTabs(&tabs);
 
+    // The buttons of the dialog are reached by Tab and pressed by Space;
+    // Return presses none of them (see keyPressEvent), nor does a click
+    // move the focus to them.
     saveAsButton = new QPushButton(tr("Save As..."), this);
-    saveAsButton->setFocusPolicy(Qt::NoFocus);
+    saveAsButton->setFocusPolicy(Qt::TabFocus);
+    saveAsButton->setAutoDefault(false);
     saveAsButton->setEnabled(false);
     saveAsButton->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
 
     profilesButton = new QPushButton(tr("Profiles") + QStringLiteral("..."), this);
-    profilesButton->setFocusPolicy(Qt::NoFocus);
+    profilesButton->setFocusPolicy(Qt::TabFocus);
+    profilesButton->setAutoDefault(false);
     profilesButton->setEnabled(false);
 
     profileDialog = new ProfileDialog(this, optionCollector);
@@ -141,7 +147,7 @@ ZelDialog::ZelDialog(QWidget *parent)
     // Return presses none of them.
     for (QAbstractButton *button : buttonBox->buttons()) {
         auto *push = qobject_cast<QPushButton *>(button);
-        push->setFocusPolicy(Qt::NoFocus);
+        push->setFocusPolicy(Qt::TabFocus);
         push->setAutoDefault(false);
         push->setDefault(false);
     }
@@ -158,7 +164,8 @@ ZelDialog::ZelDialog(QWidget *parent)
     // 100 wide, or as wide as a longer translation needs.
     aboutButton->setMinimumWidth(100);
     aboutButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    aboutButton->setFocusPolicy(Qt::NoFocus);
+    aboutButton->setFocusPolicy(Qt::TabFocus);
+    aboutButton->setAutoDefault(false);
 
     setStyleSheet(QStringLiteral("ComboBoxEx { padding-left: 4px } "));
     connect(aboutButton, &QPushButton::clicked, aboutDialog, &AboutDialog::exec);
@@ -177,6 +184,10 @@ ZelDialog::ZelDialog(QWidget *parent)
     buttonBox->button(QDialogButtonBox::Ok)->clearFocus();
     constraintRounds = 0;
     cupsNoticeDue = printerTab->waitingForCups();
+
+    orderFocusChain();
+    // The keys reach the queue table from the start.
+    printerTab->queueTable()->setFocus();
 }
 
 ZelDialog::~ZelDialog()
@@ -573,10 +584,17 @@ void ZelDialog::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-bool ZelDialog::focusNextPrevChild(bool next)
+void ZelDialog::orderFocusChain()
 {
-    Q_UNUSED(next)
-    return false;
+    QList<QWidget *> order{tabWidget->bar()};
+    for (Tab *page : qAsConst(tabs))
+        order << FocusOrder::of(page->layout());
+    order << saveAsButton << profilesButton << aboutButton << FocusOrder::of(buttonBox->layout());
+    FocusOrder::chain(order);
+    // The button box hands a focus it gets to its first button (it sets that
+    // up again whenever its style changes): met in the chain after its last
+    // button, it would send Tab round its own buttons.
+    buttonBox->setFocusProxy(nullptr);
 }
 
 void ZelDialog::showEvent(QShowEvent *event)

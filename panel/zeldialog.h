@@ -103,11 +103,15 @@ protected:
     void showCupsUnreachable(bool settingsSaved);
     // Told once at start when userDataDir is someone else's or open to all.
     void showUnsafeFolderNotice();
-    // Return and Enter press none of OK, Apply and Cancel.
+    // Return and Enter press none of OK, Apply and Cancel, also when one of
+    // them has the focus (Space does).
     void keyPressEvent(QKeyEvent *event) override;
-    // Tab and Backtab move the focus nowhere in this dialog.
-    bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent *event) override;
     // The box of a start without CUPS, unless the printers came meanwhile.
     void showCupsUnreachableAtStart();
+
+private:
+    // Tab and Shift+Tab in reading order: the tab bar, the shown page's
+    // controls, the profile buttons, About, then the button box's buttons.
+    void orderFocusChain();
 };

@@ -193,18 +193,24 @@ private slots:
         QVERIFY(!dialog.userLoginTab->isVisible());
     }
 
-    void returnAndTabKeysDoNothing()
+    // Tab moves the focus and Shift+Tab brings it back; Return and Enter
+    // press nothing.
+    void returnPressesNothingTabMoves()
     {
         useFreshUser(true);
         ZelDialog dialog;
         QVERIFY(showWithoutCups(dialog));
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        // The offscreen platform activates nothing once that box is gone.
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
         // OK and Apply must be usable for Return to matter.
         ok(dialog)->setEnabled(true);
         apply(dialog)->setEnabled(true);
         QWidget *focused = QApplication::focusWidget();
-        QTest::keyClick(&dialog, Qt::Key_Tab);
-        QTest::keyClick(&dialog, Qt::Key_Backtab);
+        QVERIFY(focused);
+        QTest::keyClick(focused, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != focused);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), focused);
         QTest::keyClick(&dialog, Qt::Key_Return);
         QTest::keyClick(&dialog, Qt::Key_Enter);
