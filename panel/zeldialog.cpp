@@ -31,6 +31,8 @@
 #include "zelbuttongroup.h"
 #include "zeltabwidget.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -39,8 +41,12 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSpacerItem>
+#include <QStyle>
 #include <QTimer>
+#include <QWindow>
 
 #include <unistd.h>
 
@@ -55,6 +61,20 @@ namespace {
     QT_TRANSLATE_NOOP("QPlatformTheme", "Save"),
     QT_TRANSLATE_NOOP("QPlatformTheme", "Close"),
 };
+
+// The window's size for the room a screen leaves it: the designed size where
+// it fits, else at most the room. Where the height is cut, the pages' scroll
+// bar comes beside them, so the window is wider by its width where there is
+// room and the pages keep theirs; the same below them where the width is cut.
+QSize fittedSize(const QSize &room, int scrollBarExtent)
+{
+    QSize size(ZelDialog::designedWidth, ZelDialog::designedHeight);
+    if (size.height() > room.height())
+        size.rwidth() += scrollBarExtent;
+    if (size.width() > room.width())
+        size.rheight() += scrollBarExtent;
+    return size.boundedTo(room);
+}
 }
 
 ZelDialog::ZelDialog(QWidget *parent)
@@ -79,7 +99,7 @@ ZelDialog::ZelDialog(QWidget *parent)
         firstRun.exec();
     }
 
-    setFixedSize(800, 735);
+    setFixedSize(designedWidth, designedHeight);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     auto *layout = new QGridLayout(this);
 
@@ -170,9 +190,17 @@ ZelDialog::ZelDialog(QWidget *parent)
     setStyleSheet(QStringLiteral("ComboBoxEx { padding-left: 4px } "));
     connect(aboutButton, &QPushButton::clicked, aboutDialog, &AboutDialog::exec);
 
+    // Invisible at the designed size: no frame, and the dialog's background
+    // shows through. It takes the tab widget once that has its style.
+    pageArea = new QScrollArea;
+    pageArea->setFrameShape(QFrame::NoFrame);
+    pageArea->setFocusPolicy(Qt::NoFocus);
+    pageArea->setWidgetResizable(true);
+    pageArea->viewport()->setAutoFillBackground(false);
+
     auto *spacer = new QSpacerItem(1, 50, QSizePolicy::Expanding, QSizePolicy::Minimum);
     layout->setSizeConstraint(QLayout::SetNoConstraint);
-    layout->addWidget(tabWidget, 1, 1, 1, 8);
+    layout->addWidget(pageArea, 1, 1, 1, 8);
     layout->addWidget(saveAsButton, 2, 6, 1, 2, Qt::AlignRight);
     layout->addWidget(profilesButton, 2, 8, 1, 1);
     layout->addItem(spacer, 4, 1, 1, 3);
@@ -180,18 +208,32 @@ ZelDialog::ZelDialog(QWidget *parent)
     layout->addWidget(buttonBox, 4, 4, 1, 5, Qt::AlignRight | Qt::AlignBottom);
 
     setWindowTitle(tr("Halvane"));
+    // Styled before anything polishes it: its style sheet keeps the palette
+    // it has when first polished, the translucent one.
     applyTabStyle();
+    pageArea->setWidget(tabWidget);
+    tabWidget->setAutoFillBackground(false);
     buttonBox->button(QDialogButtonBox::Ok)->clearFocus();
     constraintRounds = 0;
     cupsNoticeDue = printerTab->waitingForCups();
 
+    // The pages keep the size they have in the designed window, also where
+    // the window is smaller: they scroll then.
+    ensurePolished();
+    layout->activate();
+    tabWidget->setMinimumSize(pageArea->size());
+
     orderFocusChain();
     // The keys reach the queue table from the start.
     printerTab->queueTable()->setFocus();
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget *, QWidget *now) { showFocusedWidget(now); });
 }
 
 ZelDialog::~ZelDialog()
 {
+    // Widgets going away change the focus; this dialog is gone by then.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     tabs.clear();
     delete optionCollector;
 }
@@ -595,6 +637,59 @@ void ZelDialog::orderFocusChain()
     // up again whenever its style changes): met in the chain after its last
     // button, it would send Tab round its own buttons.
     buttonBox->setFocusProxy(nullptr);
+}
+
+void ZelDialog::showFocusedWidget(QWidget *focused)
+{
+    if (!focused || focused->window() != this)
+        return;
+    for (QWidget *up = focused->parentWidget(); up && up != this; up = up->parentWidget()) {
+        if (auto *area = qobject_cast<QScrollArea *>(up))
+            area->ensureWidgetVisible(focused);
+    }
+}
+
+void ZelDialog::setVisible(bool visible)
+{
+    if (visible && !isVisible()) {
+        // The window's screen and, where the platform knows it already, its frame.
+        create();
+        fitToScreen();
+    }
+    QDialog::setVisible(visible);
+}
+
+void ZelDialog::moveEvent(QMoveEvent *event)
+{
+    QDialog::moveEvent(event);
+    if (isVisible() && windowHandle() && windowHandle()->frameMargins() != fittedFrame)
+        fitToScreen();
+}
+
+void ZelDialog::fitToScreen()
+{
+    QWindow *window = windowHandle();
+    QScreen *screen = window ? window->screen() : QGuiApplication::primaryScreen();
+    // A dialog without parent opens on the screen under the mouse pointer
+    // where the desktop spans several.
+    if (!isVisible() && screen && screen->virtualSiblings().size() > 1) {
+        if (QScreen *pointed = QGuiApplication::screenAt(QCursor::pos()))
+            screen = pointed;
+    }
+    if (!screen)
+        return;
+    fittedFrame = window ? window->frameMargins() : QMargins();
+    const QRect area = screen->availableGeometry();
+    const QSize room = area.size()
+        - QSize(fittedFrame.left() + fittedFrame.right(), fittedFrame.top() + fittedFrame.bottom());
+    setFixedSize(fittedSize(room, style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, pageArea)));
+    if (!isVisible())
+        return;
+    const QRect outer = frameGeometry();
+    const QPoint inside(qBound(area.left(), outer.left(), area.right() + 1 - outer.width()),
+                        qBound(area.top(), outer.top(), area.bottom() + 1 - outer.height()));
+    if (inside != outer.topLeft())
+        move(inside);
 }
 
 void ZelDialog::showEvent(QShowEvent *event)

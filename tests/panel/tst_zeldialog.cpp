@@ -21,7 +21,9 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
+#include <QWindow>
 #include <QtTest>
 
 #include <pwd.h>
@@ -162,8 +164,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Halvane"));
-        QCOMPARE(dialog.size(), QSize(800, 735));
+        // The designed 800 x 735 is more than the offscreen platform's
+        // 800 x 600 screen holds: the window takes the room there is, fixed
+        // (tst_windowfit has it at its designed size where that fits).
+        QVERIFY(dialog.windowHandle()->screen()->availableGeometry().contains(dialog.frameGeometry()));
+        QVERIFY(dialog.height() < 735);
         QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+        // The pages scroll there, and keep their translucent look.
+        QCOMPARE(dialog.tabWidget->palette().window().color(), QColor(245, 245, 245, 229));
 
         const QStringList titles{"Printer", "Basic", "Layout", "Finishing", "Imaging",
                                  "Publishing", "Job", "Watermark", "Ondrix"};
