@@ -1,6 +1,7 @@
 #include "printertab.h"
 
 #include "cupsdestinations.h"
+#include "focusorder.h"
 #include "optionstore.h"
 #include "ppdimport.h"
 #include "printertable.h"
@@ -128,6 +129,8 @@ void PrinterTab::buildPrinterTable()
 
     auto *scrollArea = new QScrollArea;
     scrollArea->setWidgetResizable(true);
+    // Tab goes from the table to the options in it, not to the area itself.
+    scrollArea->setFocusPolicy(Qt::NoFocus);
     auto *optionsArea = new QWidget;
     installedOptionsLayout = new QGridLayout(optionsArea);
     installedOptionsLayout->setColumnStretch(2, 1);
@@ -142,6 +145,11 @@ void PrinterTab::buildPrinterTable()
         connect(printerTable, SIGNAL(currentCellChanged(int,int,int,int)),
                 dialog, SLOT(printerChanged(int,int,int,int)));
     connect(printerTable, &PrinterTable::inputHandled, this, &PrinterTab::selectHeldQueue);
+}
+
+QWidget *PrinterTab::queueTable() const
+{
+    return printerTable;
 }
 
 bool PrinterTab::waitingForCups() const
@@ -317,6 +325,9 @@ void PrinterTab::reload()
     loadWidgetsFromOptions();
     markAllOptions();
     connectWidgets();
+    // New widgets come last in the window's focus chain: Tab reaches them
+    // right after the table.
+    FocusOrder::chain(QList<QWidget *>{printerTable} + FocusOrder::of(installedOptionsLayout));
     storeInstalledOptions();
     enableOptions();
     blockWidgetSignals(false);

@@ -45,6 +45,8 @@ public:
     // cupsRetryMs until CUPS answers.
     bool waitingForCups() const;
     static constexpr int cupsRetryMs = 2000;
+    // The table of the queues, for the dialog to give it the keys.
+    QWidget *queueTable() const;
     // True when an installable option differs from its stored value.
     bool installedOptionsChanged() const { return changed; }
     void storeInstalledOptions();

@@ -2,6 +2,7 @@
 
 #include <QItemSelectionModel>
 #include <QMouseEvent>
+#include <QPainter>
 
 PrinterTable::PrinterTable(int rows, int columns, QWidget *parent)
     : QTableWidget(rows, columns, parent)
@@ -45,4 +46,22 @@ void PrinterTable::keyPressEvent(QKeyEvent *event)
 {
     QTableWidget::keyPressEvent(event);
     emit inputHandled();
+}
+
+void PrinterTable::paintEvent(QPaintEvent *event)
+{
+    QTableWidget::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(viewport());
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(viewport()->rect()).adjusted(1, 1, -1, -1));
+}
+
+void PrinterTable::scrollContentsBy(int dx, int dy)
+{
+    QTableWidget::scrollContentsBy(dx, dy);
+    if (hasFocus())
+        viewport()->update();
 }

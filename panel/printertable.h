@@ -4,7 +4,8 @@
 
 // The printer page's queue table. Taking the keyboard focus selects no
 // printer: a plain item view makes its first row current on focus, and a
-// current row is a printer choice here.
+// current row is a printer choice here. So that a focus without a current
+// row still shows, the focused table draws a frame inside its edge.
 class PrinterTable : public QTableWidget
 {
     Q_OBJECT
@@ -24,4 +25,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    // A scroll moves the drawn pixels, the frame among them: drawn again.
+    void scrollContentsBy(int dx, int dy) override;
 };

@@ -5,6 +5,7 @@
 #include "booklettab.h"
 #include "cupsdestinations.h"
 #include "finishingtab.h"
+#include "focusorder.h"
 #include "generaltab.h"
 #include "imagingtab.h"
 #include "jobtab.h"
@@ -32,6 +33,7 @@
 #include "zeltabwidget.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -40,9 +42,12 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSpacerItem>
 #include <QStyle>
 #include <QTimer>
+#include <QWindow>
 
 #include <unistd.h>
 
@@ -57,6 +62,20 @@ namespace {
     QT_TRANSLATE_NOOP("QPlatformTheme", "Save"),
     QT_TRANSLATE_NOOP("QPlatformTheme", "Close"),
 };
+
+// The window's size for the room a screen leaves it: the designed size where
+// it fits, else at most the room. Where the height is cut, the pages' scroll
+// bar comes beside them, so the window is wider by its width where there is
+// room and the pages keep theirs; the same below them where the width is cut.
+QSize fittedSize(const QSize &room, int scrollBarExtent)
+{
+    QSize size(ZelDialog::designedWidth, ZelDialog::designedHeight);
+    if (size.height() > room.height())
+        size.rwidth() += scrollBarExtent;
+    if (size.width() > room.width())
+        size.rheight() += scrollBarExtent;
+    return size.boundedTo(room);
+}
 }
 
 ZelDialog::ZelDialog(QWidget *parent)
@@ -81,7 +100,7 @@ ZelDialog::ZelDialog(QWidget *parent)
         firstRun.exec();
     }
 
-    setFixedSize(800, 735);
+    setFixedSize(designedWidth, designedHeight);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     auto *layout = new QGridLayout(this);
 
@@ -111,13 +130,18 @@ ZelDialog::ZelDialog(QWidget *parent)
     optionCollector = new OptionCollector;
     optionCollector->setTabs(&tabs);
 
+    // The buttons of the dialog are reached by Tab and pressed by Space;
+    // Return presses none of them (see keyPressEvent), nor does a click
+    // move the focus to them.
     saveAsButton = new QPushButton(tr("Save As..."), this);
-    saveAsButton->setFocusPolicy(Qt::NoFocus);
+    saveAsButton->setFocusPolicy(Qt::TabFocus);
+    saveAsButton->setAutoDefault(false);
     saveAsButton->setEnabled(false);
     saveAsButton->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
 
     profilesButton = new QPushButton(tr("Profiles") + QStringLiteral("..."), this);
-    profilesButton->setFocusPolicy(Qt::NoFocus);
+    profilesButton->setFocusPolicy(Qt::TabFocus);
+    profilesButton->setAutoDefault(false);
     profilesButton->setEnabled(false);
 
     profileDialog = new ProfileDialog(this, optionCollector);
@@ -144,7 +168,7 @@ ZelDialog::ZelDialog(QWidget *parent)
     // Return presses none of them.
     for (QAbstractButton *button : buttonBox->buttons()) {
         auto *push = qobject_cast<QPushButton *>(button);
-        push->setFocusPolicy(Qt::NoFocus);
+        push->setFocusPolicy(Qt::TabFocus);
         push->setAutoDefault(false);
         push->setDefault(false);
     }
@@ -161,14 +185,23 @@ ZelDialog::ZelDialog(QWidget *parent)
     // 100 wide, or as wide as a longer translation needs.
     aboutButton->setMinimumWidth(100);
     aboutButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    aboutButton->setFocusPolicy(Qt::NoFocus);
+    aboutButton->setFocusPolicy(Qt::TabFocus);
+    aboutButton->setAutoDefault(false);
 
     setStyleSheet(QStringLiteral("ComboBoxEx { padding-left: 4px } "));
     connect(aboutButton, &QPushButton::clicked, aboutDialog, &AboutDialog::exec);
 
+    // Invisible at the designed size: no frame, and the dialog's background
+    // shows through. It takes the tab widget once that has its style.
+    pageArea = new QScrollArea;
+    pageArea->setFrameShape(QFrame::NoFrame);
+    pageArea->setFocusPolicy(Qt::NoFocus);
+    pageArea->setWidgetResizable(true);
+    pageArea->viewport()->setAutoFillBackground(false);
+
     auto *spacer = new QSpacerItem(1, 50, QSizePolicy::Expanding, QSizePolicy::Minimum);
     layout->setSizeConstraint(QLayout::SetNoConstraint);
-    layout->addWidget(tabWidget, 1, 1, 1, 8);
+    layout->addWidget(pageArea, 1, 1, 1, 8);
     layout->addWidget(saveAsButton, 2, 6, 1, 2, Qt::AlignRight);
     layout->addWidget(profilesButton, 2, 8, 1, 1);
     layout->addItem(spacer, 4, 1, 1, 3);
@@ -176,14 +209,32 @@ ZelDialog::ZelDialog(QWidget *parent)
     layout->addWidget(buttonBox, 4, 4, 1, 5, Qt::AlignRight | Qt::AlignBottom);
 
     setWindowTitle(tr("Halvane"));
+    // Styled before anything polishes it: its style sheet keeps the palette
+    // it has when first polished, the translucent one.
     applyTabStyle();
+    pageArea->setWidget(tabWidget);
+    tabWidget->setAutoFillBackground(false);
     buttonBox->button(QDialogButtonBox::Ok)->clearFocus();
     constraintRounds = 0;
     cupsNoticeDue = printerTab->waitingForCups();
+
+    // The pages keep the size they have in the designed window, also where
+    // the window is smaller: they scroll then.
+    ensurePolished();
+    layout->activate();
+    tabWidget->setMinimumSize(pageArea->size());
+
+    orderFocusChain();
+    // The keys reach the queue table from the start.
+    printerTab->queueTable()->setFocus();
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget *, QWidget *now) { showFocusedWidget(now); });
 }
 
 ZelDialog::~ZelDialog()
 {
+    // Widgets going away change the focus; this dialog is gone by then.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     tabs.clear();
     delete optionCollector;
 }
@@ -593,10 +644,70 @@ void ZelDialog::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-bool ZelDialog::focusNextPrevChild(bool next)
+void ZelDialog::orderFocusChain()
 {
-    Q_UNUSED(next)
-    return false;
+    QList<QWidget *> order{tabWidget->bar()};
+    for (Tab *page : qAsConst(tabs))
+        order << FocusOrder::of(page->layout());
+    order << saveAsButton << profilesButton << aboutButton << FocusOrder::of(buttonBox->layout());
+    FocusOrder::chain(order);
+    // The button box hands a focus it gets to its first button (it sets that
+    // up again whenever its style changes): met in the chain after its last
+    // button, it would send Tab round its own buttons.
+    buttonBox->setFocusProxy(nullptr);
+}
+
+void ZelDialog::showFocusedWidget(QWidget *focused)
+{
+    if (!focused || focused->window() != this)
+        return;
+    for (QWidget *up = focused->parentWidget(); up && up != this; up = up->parentWidget()) {
+        if (auto *area = qobject_cast<QScrollArea *>(up))
+            area->ensureWidgetVisible(focused);
+    }
+}
+
+void ZelDialog::setVisible(bool visible)
+{
+    if (visible && !isVisible()) {
+        // The window's screen and, where the platform knows it already, its frame.
+        create();
+        fitToScreen();
+    }
+    QDialog::setVisible(visible);
+}
+
+void ZelDialog::moveEvent(QMoveEvent *event)
+{
+    QDialog::moveEvent(event);
+    if (isVisible() && windowHandle() && windowHandle()->frameMargins() != fittedFrame)
+        fitToScreen();
+}
+
+void ZelDialog::fitToScreen()
+{
+    QWindow *window = windowHandle();
+    QScreen *screen = window ? window->screen() : QGuiApplication::primaryScreen();
+    // A dialog without parent opens on the screen under the mouse pointer
+    // where the desktop spans several.
+    if (!isVisible() && screen && screen->virtualSiblings().size() > 1) {
+        if (QScreen *pointed = QGuiApplication::screenAt(QCursor::pos()))
+            screen = pointed;
+    }
+    if (!screen)
+        return;
+    fittedFrame = window ? window->frameMargins() : QMargins();
+    const QRect area = screen->availableGeometry();
+    const QSize room = area.size()
+        - QSize(fittedFrame.left() + fittedFrame.right(), fittedFrame.top() + fittedFrame.bottom());
+    setFixedSize(fittedSize(room, style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, pageArea)));
+    if (!isVisible())
+        return;
+    const QRect outer = frameGeometry();
+    const QPoint inside(qBound(area.left(), outer.left(), area.right() + 1 - outer.width()),
+                        qBound(area.top(), outer.top(), area.bottom() + 1 - outer.height()));
+    if (inside != outer.topLeft())
+        move(inside);
 }
 
 void ZelDialog::showEvent(QShowEvent *event)

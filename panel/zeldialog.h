@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QMargins>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,7 @@ class ProfileSaveDialog;
 class PublishingTab;
 class QDialogButtonBox;
 class QPushButton;
+class QScrollArea;
 class TPXTab;
 class Tab;
 class UserLoginTab;
@@ -52,6 +54,15 @@ public:
     void applyInstalledOptions();
     void runPasswordPrompt(const QStringList &installableWords);
     void writeOtherApplicationSettings(const SettingsSnapshot &snapshot);
+    // Fits the window to its screen before it is shown, so it is placed
+    // with the size it gets.
+    void setVisible(bool visible) override;
+
+    // The size the window is designed for. Where the screen it opens on has
+    // less room, the window takes what there is and the pages scroll; the
+    // buttons below them stay in view.
+    static constexpr int designedWidth = 800;
+    static constexpr int designedHeight = 735;
 
     bool closeAfterApply = false;
     int constraintRounds = 0;
@@ -60,6 +71,9 @@ public:
     ProfileDialog *profileDialog = nullptr;
     ProfileSaveDialog *profileSaveDialog = nullptr;
     ZelTabWidget *tabWidget = nullptr;
+    // Holds the tab widget, at its designed size: it scrolls only where the
+    // window is smaller than designed.
+    QScrollArea *pageArea = nullptr;
     QDialogButtonBox *buttonBox = nullptr;
     QPushButton *aboutButton = nullptr;
     AboutDialog *aboutDialog = nullptr;
@@ -103,11 +117,26 @@ protected:
     void showCupsUnreachable(bool settingsSaved);
     // Told once at start when userDataDir is someone else's or open to all.
     void showUnsafeFolderNotice();
-    // Return and Enter press none of OK, Apply and Cancel.
+    // Return and Enter press none of OK, Apply and Cancel, also when one of
+    // them has the focus (Space does).
     void keyPressEvent(QKeyEvent *event) override;
-    // Tab and Backtab move the focus nowhere in this dialog.
-    bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent *event) override;
+    // The window manager frames the window once it is shown: fitted again
+    // when that frame is known.
+    void moveEvent(QMoveEvent *event) override;
     // The box of a start without CUPS, unless the printers came meanwhile.
     void showCupsUnreachableAtStart();
+
+private:
+    // The designed size, or the room of the screen the window opens on (its
+    // available area less the window's frame); a shown window that then
+    // reaches out of that area is moved into it.
+    void fitToScreen();
+    // Tab and Shift+Tab in reading order: the tab bar, the shown page's
+    // controls, the profile buttons, About, then the button box's buttons.
+    void orderFocusChain();
+    // The focused widget of a page that only partly shows is scrolled into view.
+    void showFocusedWidget(QWidget *focused);
+
+    QMargins fittedFrame;
 };

@@ -1,6 +1,7 @@
 #include "zelbuttongroup.h"
 
 #include "errormark.h"
+#include "iconbutton.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -23,7 +24,9 @@ ZelButtonGroup::ZelButtonGroup(QWidget *parent, const QString &caption)
     const QPalette source = parent ? parent->palette() : palette();
     m_captionColour = source.color(QPalette::Current, QPalette::WindowText);
     setStyleSheet(QStringLiteral("QPushButton{ border: none; outline: none; }"));
-    setFocusPolicy(Qt::StrongFocus);
+    // The buttons take the focus; the frame around them would be a stop of
+    // Tab that shows nothing and takes no key.
+    setFocusPolicy(Qt::NoFocus);
     m_layout->addWidget(m_captionLabel, 0, 0, 1, 4, Qt::AlignLeft);
     m_layout->setContentsMargins(0, 0, 0, 0);
     setLayout(m_layout);
@@ -42,7 +45,7 @@ ZelButtonGroup::~ZelButtonGroup()
 
 void ZelButtonGroup::addButton(const QString &name, const QString &iconPath)
 {
-    auto *pushButton = new QPushButton(this);
+    auto *pushButton = new IconButton(this);
     pushButton->setAccessibleName(name);
     pushButton->setIconSize(QSize(50, 50));
     pushButton->setCheckable(true);

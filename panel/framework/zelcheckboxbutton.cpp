@@ -1,6 +1,7 @@
 #include "zelcheckboxbutton.h"
 
 #include "comboboxex.h"
+#include "iconbutton.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -8,14 +9,17 @@
 
 ZelCheckBoxButton::ZelCheckBoxButton(QWidget *parent, const QString &text, const QIcon &icon)
     : QFrame(parent),
-      m_iconButton(new QPushButton(icon, QString(), this)),
+      m_iconButton(new IconButton(this)),
       m_checkBox(new QCheckBox(this)),
       m_layout(new QGridLayout)
 {
     Q_UNUSED(text)
+    m_iconButton->setIcon(icon);
     m_iconButton->setIconSize(QSize(50, 50));
     m_iconButton->setStyleSheet(QStringLiteral("border: none; outline: none;"));
     m_checkBox->setStyleSheet(QStringLiteral("margin: 0px"));
+    // One stop for Tab, the icon button: Space toggles it as a click does.
+    m_checkBox->setFocusPolicy(Qt::NoFocus);
 
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->addWidget(m_iconButton, 0, 0, Qt::AlignBottom);

@@ -2,12 +2,21 @@
 
 #include "zeltabbar.h"
 
+#include <QKeySequence>
 #include <QPainter>
+#include <QShortcut>
 
 ZelTabWidget::ZelTabWidget(QWidget *parent)
     : QTabWidget(parent)
 {
     setTabBar(new ZelTabBar);
+    // Shortcuts come before the focused widget sees the key.
+    auto *next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
+    auto *previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), this);
+    for (QShortcut *shortcut : {next, previous})
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(next, &QShortcut::activated, this, [this]() { showNeighbour(1); });
+    connect(previous, &QShortcut::activated, this, [this]() { showNeighbour(-1); });
 }
 
 void ZelTabWidget::paintEvent(QPaintEvent *event)
@@ -18,4 +27,17 @@ void ZelTabWidget::paintEvent(QPaintEvent *event)
     // The bar stands at the top-left corner; the column under it is shaded.
     painter.fillRect(QRect(QPoint(0, tabs->height()), QPoint(tabs->width() - 1, height() - 1)),
                      QColor(0, 0, 0, 127));
+}
+
+void ZelTabWidget::showNeighbour(int step)
+{
+    const int pages = count();
+    int index = currentIndex();
+    for (int tried = 1; tried < pages; ++tried) {
+        index = (index + step + pages) % pages;
+        if (isTabEnabled(index)) {
+            setCurrentIndex(index);
+            return;
+        }
+    }
 }

@@ -4,16 +4,20 @@
 # child, so that afterwards the per-user folders it left (an abort or a crash
 # skips PanelUsers's destructor) go, with those of other test programs that
 # are gone (sweep-user-folders.sh, as the user the program ran as). The run
-# ends as the program did: with its exit status, or by its signal.
-#   run-test.sh [--as-user] [--cups ENVFILE] -- PROGRAM [ARGS...]
+# ends as the program did: with its exit status, or by its signal. With
+# --xvfb the program runs on a private X server with those screens
+# (with-xvfb.sh), as the user it runs as.
+#   run-test.sh [--as-user] [--cups ENVFILE] [--xvfb "WxH ..."] -- PROGRAM [ARGS...]
 set -eu
 sweep=$(dirname "$0")/sweep-user-folders.sh
 as_user=0
 cups_env=""
+xvfb_screens=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --as-user) as_user=1; shift ;;
     --cups) cups_env="$2"; shift 2 ;;
+    --xvfb) xvfb_screens="$2"; shift 2 ;;
     --) shift; break ;;
     *) echo "run-test.sh: unknown flag $1" >&2; exit 2 ;;
   esac
@@ -28,6 +32,11 @@ if [ -n "$cups_env" ]; then
   # shellcheck disable=SC1090
   . "$cups_env"
   set +a
+fi
+
+if [ -n "$xvfb_screens" ]; then
+  # shellcheck disable=SC2086  # one word per screen
+  set -- "$(dirname "$0")/with-xvfb.sh" $xvfb_screens -- "$@"
 fi
 
 if [ "$as_user" = 1 ] && [ "$(id -u)" = 0 ]; then

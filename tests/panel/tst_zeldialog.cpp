@@ -21,8 +21,10 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTranslator>
+#include <QWindow>
 #include <QtTest>
 
 #include <pwd.h>
@@ -163,8 +165,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Halvane"));
-        QCOMPARE(dialog.size(), QSize(800, 735));
+        // The designed 800 x 735 is more than the offscreen platform's
+        // 800 x 600 screen holds: the window takes the room there is, fixed
+        // (tst_windowfit has it at its designed size where that fits).
+        QVERIFY(dialog.windowHandle()->screen()->availableGeometry().contains(dialog.frameGeometry()));
+        QVERIFY(dialog.height() < 735);
         QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+        // The pages scroll there, and keep their translucent look.
+        QCOMPARE(dialog.tabWidget->palette().window().color(), QColor(245, 245, 245, 229));
 
         const QStringList titles{"Printer", "Basic", "Layout", "Finishing", "Imaging",
                                  "Publishing", "Job", "Watermark", "Ondrix"};
@@ -194,18 +202,24 @@ private slots:
         QVERIFY(!dialog.userLoginTab->isVisible());
     }
 
-    void returnAndTabKeysDoNothing()
+    // Tab moves the focus and Shift+Tab brings it back; Return and Enter
+    // press nothing.
+    void returnPressesNothingTabMoves()
     {
         useFreshUser(true);
         ZelDialog dialog;
         QVERIFY(showWithoutCups(dialog));
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        // The offscreen platform activates nothing once that box is gone.
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
         // OK and Apply must be usable for Return to matter.
         ok(dialog)->setEnabled(true);
         apply(dialog)->setEnabled(true);
         QWidget *focused = QApplication::focusWidget();
-        QTest::keyClick(&dialog, Qt::Key_Tab);
-        QTest::keyClick(&dialog, Qt::Key_Backtab);
+        QVERIFY(focused);
+        QTest::keyClick(focused, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != focused);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), focused);
         QTest::keyClick(&dialog, Qt::Key_Return);
         QTest::keyClick(&dialog, Qt::Key_Enter);

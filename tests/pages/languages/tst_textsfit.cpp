@@ -25,6 +25,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QScrollArea>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -153,10 +154,14 @@ public:
     int checked() const { return m_checked; }
 
 private:
+    // In a scroll area that scrolls: the main window's pages sit in one
+    // that shows them whole at the window's designed size.
     static bool insideScrollArea(const QWidget *widget, const QWidget *area)
     {
         for (const QWidget *up = widget->parentWidget(); up && up != area; up = up->parentWidget()) {
-            if (qobject_cast<const QAbstractScrollArea *>(up))
+            const auto *scrolling = qobject_cast<const QAbstractScrollArea *>(up);
+            const auto *pages = qobject_cast<const QScrollArea *>(up);
+            if (scrolling && !(pages && pages->widget() && pages->viewport()->rect().contains(pages->widget()->geometry())))
                 return true;
         }
         return false;
@@ -277,6 +282,7 @@ private slots:
         ZelDialog dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.size(), QSize(800, 735));
         QSet<Tab *> seen;
         for (const QString &queue : sampleQueues) {
             QVERIFY2(paneldriver::choosePrinter(dialog, queue), qPrintable(queue));
