@@ -10,6 +10,7 @@
 #include "dialogsession.h"
 #include "languagechild.h"
 #include "localecatalogue.h"
+#include "localelanguage.h"
 #include "paneldriver.h"
 
 #include "aboutdialog.h"
