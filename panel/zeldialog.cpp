@@ -108,8 +108,6 @@ ZelDialog::ZelDialog(QWidget *parent)
     backdrop.setBrush(QPalette::All, QPalette::Window, QBrush(QPixmap(QStringLiteral(":/icons/background"))));
     setPalette(backdrop);
 
-    changingPrinter = false;
-
     printerTab = new PrinterTab(this);
     generalTab = new GeneralTab(this);
     bookletTab = new BookletTab(this);
@@ -599,9 +597,7 @@ void ZelDialog::printerChanged(int row, int collumn, int prev_row, int prev_coll
     for (Tab *page : qAsConst(tabs))
         updateTabEnabled(page);
 
-    changingPrinter = true;
-    profileChanged();
-    changingPrinter = false;
+    profileChanged(true);
 
     if (!cfgExists(currentOptionStore->printerName()))
         writeTolpoptions();
@@ -615,6 +611,11 @@ void ZelDialog::printerChanged(int row, int collumn, int prev_row, int prev_coll
 
 void ZelDialog::profileChanged()
 {
+    profileChanged(false);
+}
+
+void ZelDialog::profileChanged(bool newPrinter)
+{
     if (!currentOptionStore)
         return;
     // Every page asks for its stored values: one read of the file answers them.
@@ -623,7 +624,7 @@ void ZelDialog::profileChanged()
     for (int i = 0; i < tabs.size(); ++i) {
         Tab *page = tabs.at(i);
         if (page == printerTab) {
-            if (changingPrinter)
+            if (newPrinter)
                 printerTab->reload();
             else
                 printerTab->refreshOptionMarks();
