@@ -80,6 +80,15 @@ bool sameText(const QString &a, const QString &b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
+
+// A value typed for an option travels as its choice "Custom.<value>".
+const QString customPrefix = QStringLiteral("Custom.");
+
+// The value such a choice carries.
+QString customValue(const QString &choiceName)
+{
+    return choiceName.mid(customPrefix.size());
+}
 }
 
 JobTab::JobTab(QWidget *dialog)
@@ -801,7 +810,7 @@ void JobTab::loadJobSettings()
             if (!stored.isEmpty() && stored != falseName && stored != off)
                 address = stored;
             else if (stored.isEmpty() && name != off && name != falseName)
-                address = QString(name).remove(QStringLiteral("Custom."));
+                address = name.startsWith(customPrefix) ? customValue(name) : name;
         }
     }
     emailButton->setChecked(!address.isNull());
@@ -818,9 +827,10 @@ void JobTab::loadJobSettings()
         jobNameEdit->setText(custom);
         jobNameEdit->setEnabled(true);
     } else if (jobName && jobName->defaultName() != QLatin1String("off") && date.isEmpty()) {
-        // A default choice "Custom.<name>" names the job.
+        // A default choice names the job as "Custom.<name>", whatever its
+        // first characters are.
         selectItem(jobNameCombo, tr("Custom"));
-        jobNameEdit->setText(jobName->defaultName().mid(7));
+        jobNameEdit->setText(customValue(jobName->defaultName()));
         jobNameEdit->setEnabled(true);
     } else {
         selectItem(jobNameCombo, tr("Application defined"));
@@ -1063,7 +1073,8 @@ void JobTab::loadAccountSettings()
         accountIdEdit->setText(chosen);
         accountModeCombo->setCurrentIndex(0);
     } else if (name != QLatin1String("Default")) {
-        accountIdEdit->setText(name.remove(QStringLiteral("MG")).remove(QStringLiteral("Custom.")));
+        name.remove(QStringLiteral("MG"));
+        accountIdEdit->setText(name.startsWith(customPrefix) ? customValue(name) : name);
         accountModeCombo->setCurrentIndex(0);
     } else {
         accountingButton->setChecked(false);
