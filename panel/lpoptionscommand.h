@@ -18,7 +18,7 @@ public:
     enum class Outcome {
         Taken,      // the queue's user defaults hold them
         NotTaken,   // lpoptions failed, or CUPS answered without them
-        Unanswered, // CUPS gave no answer
+        Unanswered, // CUPS gave no answer, or lpoptions none in its time
     };
 
     // The keywords of the options of the PPD's top-level groups, in file
@@ -44,6 +44,8 @@ public:
     static Outcome readBack(const QString &queueName, const QStringList &arguments);
 
     // The whole road: the PPD's keywords, lpoptions with the snapshot's
-    // values, then the read-back. Taken only when the run succeeded too.
+    // values, then the read-back, in the open CupsAction. lpoptions gets what
+    // is left of it, at most timeout; killed at that limit it had no answer
+    // from CUPS. Taken only when the run succeeded too.
     static Outcome apply(const QString &queueName, const SettingsSnapshot &snapshot, int timeout = timeoutMs);
 };

@@ -3,6 +3,7 @@
 #include "aboutdialog.h"
 #include "appprintsettings.h"
 #include "booklettab.h"
+#include "cupsaction.h"
 #include "cupsdestinations.h"
 #include "finishingtab.h"
 #include "generaltab.h"
@@ -44,6 +45,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <memory>
 
 namespace {
 // Qt's standard button texts, listed so that the catalogues carry them too.
@@ -227,6 +229,8 @@ QSet<QString> ZelDialog::installedPrinterNames(bool *answered)
 
 bool ZelDialog::checkInstalledPrinters()
 {
+    // The names and the table's rebuild from one look at CUPS.
+    const CupsAction cups;
     bool answered = true;
     const QSet<QString> installed = installedPrinterNames(&answered);
     // A moment without CUPS says nothing about the printers.
@@ -306,6 +310,7 @@ bool ZelDialog::writeTolpoptions()
 {
     if (!currentOptionStore)
         return false;
+    const CupsAction cups;
     const QString queueName = currentOptionStore->printerName();
     bool cupsAnswers = true;
     const QSet<QString> installed = installedPrinterNames(&cupsAnswers);
@@ -387,6 +392,8 @@ void ZelDialog::setConstraints()
 {
     if (!currentOptionStore)
         return;
+    // Every round's printer check asks CUPS once between them, and briefly.
+    const CupsAction cups(CupsAction::optionChange);
 
     for (Tab *page : qAsConst(tabs))
         page->setHasConflict(false);
@@ -474,6 +481,9 @@ void ZelDialog::unselectPrinters()
 
 void ZelDialog::slotButtonApply()
 {
+    // The list refresh and writeTolpoptions's check share one look at CUPS;
+    // the root road, which waits for the user's password first, looks again.
+    auto cups = std::make_unique<CupsAction>();
     closeAfterApply = true;
     printerTab->reloadPrinters();
     if (!currentOptionStore) {
@@ -483,6 +493,7 @@ void ZelDialog::slotButtonApply()
         return;
     }
     if (printerTab->installedOptionsChanged()) {
+        cups.reset();
         applyInstalledOptions();
         return;
     }
@@ -496,6 +507,7 @@ void ZelDialog::printerChanged(int row, int collumn, int prev_row, int prev_coll
     Q_UNUSED(prev_collumn)
     if (row == prev_row)
         return;
+    const CupsAction cups;
 
     QPushButton *ok = buttonBox->button(QDialogButtonBox::Ok);
     QPushButton *apply = buttonBox->button(QDialogButtonBox::Apply);
