@@ -32,11 +32,14 @@ bool LpoptionsCommand::ppdFileKeywords(const QString &ppdPath, QStringList *keyw
     return true;
 }
 
-bool LpoptionsCommand::queuePpdKeywords(const QString &queueName, QStringList *keywords, bool *unanswered)
+bool LpoptionsCommand::queuePpdKeywords(const QString &queueName, QStringList *keywords, bool *unanswered,
+                                        bool *copyFailed)
 {
     const QueuePpd queuePpd(queueName);
     if (unanswered)
         *unanswered = queuePpd.unanswered;
+    if (copyFailed)
+        *copyFailed = queuePpd.copyFailed;
     if (!queuePpd.ppd)
         return false;
     *keywords = topLevelKeywords(queuePpd.ppd);
@@ -82,8 +85,9 @@ LpoptionsCommand::Outcome LpoptionsCommand::apply(const QString &queueName, cons
     CupsAction cups;
     QStringList keywords;
     bool unanswered = false;
-    if (!queuePpdKeywords(queueName, &keywords, &unanswered))
-        return unanswered ? Outcome::Unanswered : Outcome::NotTaken;
+    bool copyFailed = false;
+    if (!queuePpdKeywords(queueName, &keywords, &unanswered, &copyFailed))
+        return unanswered ? Outcome::Unanswered : copyFailed ? Outcome::CopyFailed : Outcome::NotTaken;
     const QStringList words = arguments(queueName, keywords, snapshot);
     const int limit = cups.programLimitMs(timeout);
     if (limit <= 0)

@@ -19,6 +19,7 @@ public:
         Taken,      // the queue's user defaults hold them
         NotTaken,   // lpoptions failed, or CUPS answered without them
         Unanswered, // CUPS gave no answer, or lpoptions none in its time
+        CopyFailed, // the PPD's copy could not be made in the temporary folder
     };
 
     // The keywords of the options of the PPD's top-level groups, in file
@@ -27,8 +28,9 @@ public:
     static bool ppdFileKeywords(const QString &ppdPath, QStringList *keywords);
     // The same for a queue's PPD fetched from CUPS; the temporary copy is
     // removed again. unanswered, when given, tells a failed fetch for want of
-    // an answer from CUPS.
-    static bool queuePpdKeywords(const QString &queueName, QStringList *keywords, bool *unanswered = nullptr);
+    // an answer from CUPS, copyFailed one whose copy could not be made.
+    static bool queuePpdKeywords(const QString &queueName, QStringList *keywords, bool *unanswered = nullptr,
+                                 bool *copyFailed = nullptr);
 
     // "-pQUEUE", then "-o KEY=VALUE" for every keyword, in the keywords'
     // order, whose snapshot value (the one added last) is not empty.

@@ -119,6 +119,7 @@ void PrinterTab::buildPrinterTable()
         const CupsAction start;
         Listing listing;
         if (!listMakerPrinters(&listing)) {
+            copyFailed = listing.copyFailed;
             listing = Listing();
             cupsRetry->start();
         }
@@ -187,6 +188,10 @@ bool PrinterTab::listMakerPrinters(Listing *listing)
         QueuePpd queuePpd(name);
         if (queuePpd.unanswered)
             return false;
+        if (queuePpd.copyFailed) {
+            listing->copyFailed = true;
+            return false;
+        }
         listing->names.insert(name);
         if (!queuePpd.ppd || !isMakerPpd(queuePpd.ppd))
             continue;
@@ -235,10 +240,11 @@ bool PrinterTab::reloadPrinters()
 {
     const CupsAction cups;
     Listing listing;
-    if (!listMakerPrinters(&listing))
-        return false;
-    showNewListing(listing);
-    return true;
+    const bool listed = listMakerPrinters(&listing);
+    copyFailed = listing.copyFailed;
+    if (listed)
+        showNewListing(listing);
+    return listed;
 }
 
 void PrinterTab::retryListing()
@@ -251,8 +257,10 @@ void PrinterTab::retryListing()
     retryWorker = QThread::create([job]() {
         const CupsAction cups(job->action);
         Listing listing;
-        if (!listMakerPrinters(&listing))
+        if (!listMakerPrinters(&listing)) {
+            job->listing.copyFailed = listing.copyFailed;
             return;
+        }
         listing.states = printerStates(listing.queues);
         job->listing = listing;
         job->answered = true;
@@ -267,7 +275,10 @@ void PrinterTab::takeRetryListing()
     delete retryWorker;
     retryWorker = nullptr;
     const std::shared_ptr<RetryJob> job = std::move(retryJob);
-    if (job->answered && cupsRetry->isActive())
+    if (!cupsRetry->isActive())
+        return;
+    copyFailed = job->listing.copyFailed;
+    if (job->answered)
         showNewListing(job->listing);
 }
 
@@ -341,6 +352,7 @@ void PrinterTab::changePrinter(int row, int collumn, int prev_row, int prev_coll
     const QString queue = rowQueueName(row);
     OptionStore *previous = currentOptionStore;
     currentOptionStore = nullptr;
+    copyFailed = false;
 
     // Known to CUPS when among its destinations: the list the pick's
     // printer check asks for, so it is asked once. (libcups's lookup of one
@@ -356,6 +368,7 @@ void PrinterTab::changePrinter(int row, int collumn, int prev_row, int prev_coll
             importPpd(queuePpd.ppd, store);
             store->setPrinterName(queue);
         }
+        copyFailed = queuePpd.copyFailed;
     }
     if (!currentOptionStore)
         rootWarningLabel->hide();

@@ -51,6 +51,10 @@ public:
     // stays usable meanwhile.
     bool waitingForCups() const;
     static constexpr int cupsRetryMs = 2000;
+    // True when the last listing or pick stopped at a PPD that CUPS handed
+    // out but whose copy could not be made in the temporary folder: that
+    // says nothing about the printers either.
+    bool ppdCopyFailed() const { return copyFailed; }
     // True when an installable option differs from its stored value.
     bool installedOptionsChanged() const { return changed; }
     void storeInstalledOptions();
@@ -70,6 +74,8 @@ private:
         QSet<QString> names;
         // The Status words of the queues, when asked with the listing.
         QStringList states;
+        // The listing stopped at a PPD whose copy could not be made.
+        bool copyFailed = false;
     };
     struct RetryJob;
 
@@ -106,6 +112,7 @@ private:
     // Open from a pick's changePrinter to the end of the main dialog's
     // printerChanged: one action, one look at the destinations.
     std::unique_ptr<CupsAction> pickAction;
+    bool copyFailed = false;
     QLabel *installedOptionsLabel = nullptr;
     QLabel *rootWarningLabel = nullptr;
     QGridLayout *installedOptionsLayout = nullptr;

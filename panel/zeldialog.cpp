@@ -18,6 +18,7 @@
 #include "profiledialog.h"
 #include "profilesavedialog.h"
 #include "publishingtab.h"
+#include "queueppd.h"
 #include "retiredstore.h"
 #include "sessionstate.h"
 #include "settingsfile.h"
@@ -277,6 +278,14 @@ void ZelDialog::showSettingsApplied()
     box.exec();
 }
 
+void ZelDialog::showPpdCopyFailed()
+{
+    closeAfterApply = false;
+    showApplyError(tr("Error: A printer description (PPD file) from the printing system could not be stored in the "
+                      "temporary folder %1 or read from there; the folder may be full or not writable.")
+                       .arg(QDir::toNativeSeparators(QueuePpd::temporaryFolder())));
+}
+
 void ZelDialog::showUnsafeFolderNotice()
 {
     QMessageBox box;
@@ -342,6 +351,8 @@ bool ZelDialog::writeTolpoptions()
         showApplyError(tr("Error: The settings file could not be written."));
     if (outcome == LpoptionsCommand::Outcome::Unanswered) {
         showCupsUnreachable(fileWritten);
+    } else if (outcome == LpoptionsCommand::Outcome::CopyFailed) {
+        showPpdCopyFailed();
     } else if (!taken) {
         showApplyError(tr("Error: Printer does not exist or lpoptions failed."));
         tabWidget->setCurrentIndex(0);
@@ -524,7 +535,9 @@ void ZelDialog::printerChanged(int row, int collumn, int prev_row, int prev_coll
         unselectPrinters();
         bool answered = true;
         installedPrinterNames(&answered);
-        if (answered)
+        if (printerTab->ppdCopyFailed())
+            showPpdCopyFailed();
+        else if (answered)
             checkInstalledPrinters();
         else if (row >= 0)
             showApplyError(tr("Error: The printing system (CUPS) cannot be reached. Select the printer again in a "
@@ -605,6 +618,9 @@ void ZelDialog::showCupsUnreachableAtStart()
 {
     if (!printerTab->waitingForCups())
         return;
-    showApplyError(tr("Error: The printing system (CUPS) cannot be reached. The printers are listed as soon as it "
-                      "answers."));
+    if (printerTab->ppdCopyFailed())
+        showPpdCopyFailed();
+    else
+        showApplyError(tr("Error: The printing system (CUPS) cannot be reached. The printers are listed as soon as "
+                          "it answers."));
 }
