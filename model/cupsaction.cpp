@@ -4,18 +4,12 @@
 #include <QtGlobal>
 
 #include <atomic>
-#include <chrono>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// libcups asks the callback after every wait this long that found no data,
-// so silence is seen in steps of it.
-constexpr double waitStepSeconds = 0.1;
-constexpr auto waitStep = std::chrono::milliseconds(100);
-// A callback later than one step after the one before: data came between.
-constexpr auto stepSlack = std::chrono::milliseconds(60);
+// Once CUPS gave no answer, a wait ends after this: libcups may go on to
+// another request on the same call, which need not wait a whole bound again.
+constexpr double giveUpSeconds = 0.1;
 // A connection must be up within this, or within the silence bound if longer.
 constexpr int minConnectMs = 1000;
 
@@ -42,10 +36,6 @@ struct CupsAction::Thread
     http_t *http = nullptr;
     bool connectTried = false;
     std::shared_ptr<const CupsDestinationList> destinations;
-    // The silence the waits of the call in progress have seen so far.
-    bool quiet = false;
-    Clock::time_point quietSince;
-    Clock::time_point lastCallback;
 };
 
 namespace {
@@ -62,24 +52,15 @@ CupsAction::Thread *joinOrOpen(const std::shared_ptr<CupsAction::Shared> &shared
     return openAction;
 }
 
-// libcups calls this after every wait of one step that found no data;
-// nonzero waits on. A gap of more than a step since the last call means data
-// came between: the silence starts again.
-int onSilence(http_t *, void *data)
+// libcups calls this after a wait of the whole silence bound found no data:
+// the answer stopped coming. (The wait is the bound itself, not steps of it:
+// libcups's IPP reader also waits that long between attributes, without
+// asking here, and gives up after it.)
+int onSilence(http_t *http, void *data)
 {
-    auto *action = static_cast<CupsAction::Thread *>(data);
-    CupsAction::Shared &shared = *action->shared;
-    if (shared.unanswered || shared.cancelled)
-        return 0;
-    const Clock::time_point now = Clock::now();
-    if (!action->quiet || now - action->lastCallback > waitStep + stepSlack) {
-        action->quiet = true;
-        action->quietSince = now - waitStep;
-    }
-    action->lastCallback = now;
-    if (now - action->quietSince < std::chrono::milliseconds(shared.bounds.silenceMs))
-        return 1;
-    shared.unanswered = true;
+    auto *shared = static_cast<CupsAction::Shared *>(data);
+    shared->unanswered = true;
+    httpSetTimeout(http, giveUpSeconds, onSilence, data);
     return 0;
 }
 
@@ -141,13 +122,12 @@ http_t *CupsAction::beginCall()
         thread->http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, connectMs,
                                     nullptr);
         if (thread->http)
-            httpSetTimeout(thread->http, waitStepSeconds, onSilence, thread);
+            httpSetTimeout(thread->http, thread->shared->bounds.silenceMs / 1000.0, onSilence, thread->shared.get());
     }
     if (!thread->http) {
         setUnanswered();
         return nullptr;
     }
-    thread->quiet = false;
     return thread->http;
 }
 

@@ -3,9 +3,12 @@
 // accepts and stays silent, as a print server behind a dropping firewall
 // does. No action holds the window for long, the window keeps working while
 // the panel waits for CUPS, and once CUPS answers again everything works
-// without a restart. And CUPS is asked for its list once per action,
-// however many rounds the constraint pass runs.
+// without a restart. An answer that comes slowly is an answer. And CUPS is
+// asked for its list once per action, however many rounds the constraint
+// pass runs.
 #include "boxrecorder.h"
+#include "cupsaction.h"
+#include "cupsdestinations.h"
 #include "dialogsession.h"
 #include "generaltab.h"
 #include "koption.h"
@@ -22,6 +25,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QThread>
 #include <QtTest>
 
 #include <memory>
@@ -39,6 +43,56 @@ const QString unreachable = QStringLiteral("Error|Error: The printing system (CU
 const QString unreachableAtStart = QStringLiteral("Error|Error: The printing system (CUPS) cannot be reached. The "
                                                   "printers are listed as soon as it answers.");
 const QString applied = QStringLiteral("Success|Settings applied.");
+
+// Passes what cupsd says on to its client slowly, as a busy server with
+// thousands of queues answers: each answer begins after a pause and comes in
+// small pieces, every gap shorter than the silence an action allows.
+class SlowRelay : public QTcpServer
+{
+public:
+    static constexpr int firstPieceMs = 1500;
+    static constexpr int pieceMs = 400;
+    static constexpr int pieceBytes = 512;
+
+    explicit SlowRelay(quint16 cupsPort)
+    {
+        connect(this, &QTcpServer::newConnection, this, [this, cupsPort]() {
+            while (QTcpSocket *client = nextPendingConnection())
+                relay(client, cupsPort);
+        });
+        listen(QHostAddress::LocalHost);
+    }
+
+private:
+    void relay(QTcpSocket *client, quint16 cupsPort)
+    {
+        auto *server = new QTcpSocket(client);
+        auto *pending = new QByteArray;
+        auto *clock = new QElapsedTimer;
+        auto *pieces = new QTimer(client);
+        connect(client, &QObject::destroyed, [pending, clock]() {
+            delete pending;
+            delete clock;
+        });
+        connect(client, &QTcpSocket::readyRead, server, [client, server]() { server->write(client->readAll()); });
+        connect(server, &QTcpSocket::readyRead, client, [server, pending, clock]() {
+            if (pending->isEmpty())
+                clock->start();
+            pending->append(server->readAll());
+        });
+        connect(pieces, &QTimer::timeout, client, [client, server, pending, clock]() {
+            if (!pending->isEmpty() && clock->isValid() && clock->elapsed() >= firstPieceMs) {
+                client->write(pending->left(pieceBytes));
+                pending->remove(0, pieceBytes);
+            } else if (pending->isEmpty() && server->state() == QAbstractSocket::UnconnectedState) {
+                client->disconnectFromHost();
+            }
+        });
+        connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
+        server->connectToHost(QHostAddress::LocalHost, cupsPort);
+        pieces->start(pieceMs);
+    }
+};
 } // namespace
 
 class CupsHangTest : public QObject
@@ -193,6 +247,36 @@ private slots:
         dialog.slotButtonApply();
         QCOMPARE(recorder.boxes, QStringList{applied});
         QCOMPARE(paneldriver::queueDefaults(colorQueue).value(QStringLiteral("Duplex")), QStringLiteral("DuplexTumble"));
+    }
+
+    // A CUPS that answers slowly is answering: its list comes, though the
+    // whole of it takes longer than the silence the action allows. (A
+    // thread of its own reads CUPS_SERVER afresh: there it names the relay.)
+    void slowAnswerIsAnAnswer()
+    {
+        SlowRelay relay(cups.port);
+        QVERIFY(relay.isListening());
+        qputenv("CUPS_SERVER", "127.0.0.1:" + QByteArray::number(relay.serverPort()));
+        bool answered = false;
+        QStringList names;
+        qint64 tookMs = 0;
+        std::unique_ptr<QThread> asker(QThread::create([&]() {
+            QElapsedTimer clock;
+            clock.start();
+            const CupsDestinations dests;
+            tookMs = clock.elapsed();
+            answered = dests.answered();
+            for (int i = 0; i < dests.count(); ++i)
+                names << dests.name(i);
+        }));
+        asker->start();
+        QTRY_VERIFY_WITH_TIMEOUT(asker->isFinished(), 30000);
+        qputenv("CUPS_SERVER", cups.server);
+        QVERIFY(answered);
+        names.sort();
+        QCOMPARE(names, QStringList({colorQueue, fleetQueue, officeQueue}));
+        QVERIFY2(tookMs > CupsAction::userAction.silenceMs,
+                 qPrintable(QStringLiteral("the list came in %1 ms, no slower than the silence allowed").arg(tookMs)));
     }
 
     // One pick, one option change and one Apply, each as CUPS sees it: the
