@@ -52,6 +52,8 @@ public:
         held = stopped;
         return true;
     }
+    // Something else (a stand-in program) may stop it: putBack starts it again.
+    void mayHaveStopped() { running = false; }
     // Running and answering again, whatever a test left it as.
     bool putBack() { return (!held || hold(false)) && (running || restart()); }
 

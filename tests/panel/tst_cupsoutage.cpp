@@ -18,6 +18,7 @@
 #include "localecatalogue.h"
 #include "lpoptionscommand.h"
 #include "optionstore.h"
+#include "owncups.h"
 #include "paneldriver.h"
 #include "printertab.h"
 #include "processrunner.h"
@@ -39,7 +40,6 @@
 #include <sys/resource.h>
 
 namespace {
-const QString script = QStringLiteral(HALVANE_HARNESS "/private-cups.sh");
 const QStringList queues = {QStringLiteral("Outage_Color=cups-color.ppd"), QStringLiteral("Outage_Office=cups-office.ppd")};
 const QString colorQueue = QStringLiteral("Outage_Color");
 const QString officeQueue = QStringLiteral("Outage_Office");
@@ -56,9 +56,7 @@ private:
     DialogSession session{QStringLiteral("tst-outage"), DialogSession::WithoutCups};
     QTranslator catalogue;
     bool german = false;
-    QTemporaryDir cupsHome;
-    QString cupsDir;
-    bool cupsRunning = false;
+    OwnCups cups;
     QByteArray savedPath;
     std::unique_ptr<QTemporaryDir> bin;
     QStringList addedQueues;
@@ -122,33 +120,24 @@ private:
                       : QStringLiteral("Error|It looks like your installed printers have changed.\nReloading list now.");
     }
 
-    bool runScript(const QStringList &arguments)
-    {
-        const ProcessResult run = ProcessRunner::run(QStringLiteral("bash"), QStringList{script} + arguments, 120000);
-        if (!run.succeeded())
-            qWarning("private-cups.sh %s: %s", qPrintable(arguments.join(' ')), run.standardError.constData());
-        return run.succeeded();
-    }
     // A stand-in lpoptions first on PATH that stops the test's cupsd, then
     // goes on with the rest of its body.
     void putCupsStoppingLpoptions(const QByteArray &then)
     {
-        QByteArray quotedDir = cupsDir.toUtf8();
+        QByteArray quotedDir = cups.dir.toUtf8();
         quotedDir.replace('\'', "'\\''");
         QVERIFY(writeStandIn(bin->path(), QStringLiteral("lpoptions"),
                              "bash '" HALVANE_HARNESS "/private-cups.sh' stop '" + quotedDir + "' >/dev/null\n" + then));
         qputenv("PATH", bin->path().toUtf8() + ':' + savedPath);
-        cupsRunning = false; // from here on, whatever the stand-in does
+        cups.mayHaveStopped(); // from here on, whatever the stand-in does
     }
     void stopCups()
     {
-        QVERIFY2(runScript({QStringLiteral("stop"), cupsDir}), "could not stop the test's cupsd");
-        cupsRunning = false;
+        QVERIFY2(cups.stop(), cups.whyNot.constData());
     }
     void restartCups()
     {
-        QVERIFY2(runScript({QStringLiteral("restart"), cupsDir}), "could not start the test's cupsd again");
-        cupsRunning = true;
+        QVERIFY2(cups.restart(), cups.whyNot.constData());
     }
 
     static bool lpadmin(const QStringList &arguments)
@@ -245,20 +234,15 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(session.start(), session.whyNot());
-        QVERIFY(cupsHome.isValid());
         // As the program does: the catalogue of the locale, before any dialog.
         QVERIFY(catalogue.load(catalogueForLocaleName(QLocale::system().name())));
         QCoreApplication::installTranslator(&catalogue);
         german = QLocale::system().language() == QLocale::German;
         savedPath = qgetenv("PATH");
 
-        cupsDir = cupsHome.filePath(QStringLiteral("cups"));
-        const ProcessResult started =
-            ProcessRunner::run(QStringLiteral("bash"), QStringList{script, QStringLiteral("start"), cupsDir} + queues, 120000);
-        QVERIFY2(started.succeeded(), started.standardError.constData());
-        cupsRunning = true;
+        QVERIFY2(cups.start(queues), cups.whyNot.constData());
         // Before any libcups call: libcups reads it once.
-        qputenv("CUPS_SERVER", started.standardOutput.trimmed());
+        qputenv("CUPS_SERVER", cups.server);
     }
 
     void init()
@@ -273,15 +257,14 @@ private slots:
         DialogSession::forgetState();
         qputenv("PATH", savedPath);
         bin.reset();
-        if (!cupsRunning)
-            restartCups();
+        QVERIFY2(cups.putBack(), cups.whyNot.constData());
         for (const QString &queue : QStringList(addedQueues)) {
             QVERIFY2(lpadmin({QStringLiteral("-x"), queue}), qPrintable(QStringLiteral("lpadmin could not remove ") + queue));
             addedQueues.removeAll(queue);
         }
     }
 
-    void cleanupTestCase() { runScript({QStringLiteral("stop"), cupsDir}); }
+    void cleanupTestCase() { cups.stop(); }
 
     // A failed fetch of a PPD, and the list of destinations, tell "no
     // answer" from the server's "not found".
@@ -535,12 +518,7 @@ private slots:
         QVERIFY(paneldriver::choosePrinter(dialog, colorQueue));
         const QString table = shownTable(dialog);
         OptionStore *store = currentOptionStore;
-        QByteArray quotedDir = cupsDir.toUtf8();
-        quotedDir.replace('\'', "'\\''");
-        QVERIFY(writeStandIn(bin->path(), QStringLiteral("lpoptions"),
-                             "bash '" HALVANE_HARNESS "/private-cups.sh' stop '" + quotedDir + "' >/dev/null\nexit 1\n"));
-        qputenv("PATH", bin->path().toUtf8() + ':' + savedPath);
-        cupsRunning = false; // from here on, whatever the stand-in does
+        putCupsStoppingLpoptions("exit 1\n");
 
         BoxRecorder recorder;
         dialog.slotButtonApply();
