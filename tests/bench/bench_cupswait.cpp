@@ -21,6 +21,7 @@
 #include "boxrecorder.h"
 #include "generaltab.h"
 #include "owncups.h"
+#include "panelusers.h"
 #include "printertab.h"
 #include "silentserver.h"
 #include "tickwatch.h"
@@ -53,15 +54,14 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    // A user directory of its own, answered, so no first-run question.
-    const QString user = QStringLiteral("halvane-bench-%1").arg(QCoreApplication::applicationPid());
-    qputenv("USER", user.toLatin1());
-    const QString userDir = QStringLiteral("/usr/share/quorvan/") + user + QLatin1Char('/');
-    if (!QDir().mkpath(userDir)) {
-        out << "cannot make " << userDir << " (/usr/share/quorvan must be writable for every user)\n";
+    // A user directory of its own, answered, so no first-run question; gone
+    // again when the bench ends.
+    PanelUsers users(QStringLiteral("halvane-bench"));
+    const QString userDir = users.freshUser();
+    if (userDir.isEmpty()) {
+        out << PanelUsers::unwritable() << "\n";
         return 1;
     }
-    QFile(userDir + QStringLiteral("Settings")).open(QIODevice::WriteOnly);
 
     OwnCups cups;
     if (!cups.start({queue + QStringLiteral("=cups-color.ppd")})) {
@@ -124,6 +124,5 @@ int main(int argc, char **argv)
         }
     }
     cups.stop();
-    QDir(userDir).removeRecursively();
     return status;
 }
