@@ -1,20 +1,40 @@
 #include "queuedefaults.h"
 
+#include "cupsaction.h"
 #include "cupsdestinations.h"
 
 #include <strings.h>
 #include <thread>
 
+namespace {
+// A server address no connection can reach, at once: a socket path under a
+// file that is no folder.
+const char *const nowhere = "/dev/null/cups.sock";
+}
+
 QueueDefaults::QueueDefaults(const QString &queue)
 {
+    // The read belongs to the action that runs lpoptions: the same bounds,
+    // and no wait again once CUPS gave no answer in it.
+    const CupsAction caller;
+    const std::shared_ptr<CupsAction::Shared> action = caller.shared();
+    const QByteArray name = queue.toUtf8();
     // libcups takes HOME (and with it the user's lpoptions file) and the
     // server once per thread: a thread of its own reads them as a program
-    // started now does, lpoptions among them.
-    std::thread reader([this, &queue]() {
-        cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.toUtf8().constData(), nullptr);
+    // started now does, lpoptions among them. It gets a connection of its own.
+    std::thread reader([this, &action, &name]() {
+        CupsAction cups(action);
+        http_t *http = cups.beginCall();
+        if (!http)
+            return;
+        // When the queue is not found on the given connection, libcups looks
+        // again on this thread's default one, which waits a minute per try
+        // whatever this action's bounds: that one goes nowhere.
+        cupsSetServer(nowhere);
+        cups_dest_t *dest = cupsGetNamedDest(http, name.constData(), nullptr);
         if (!dest) {
             // It says "not found" also when the server gave no answer.
-            m_answered = CupsDestinations().answered();
+            m_answered = cups.answered() && CupsDestinations().answered();
             return;
         }
         m_answered = m_found = true;

@@ -1,5 +1,6 @@
 #include "queuestate.h"
 
+#include "cupsaction.h"
 #include "lpstatanswer.h"
 #include "processrunner.h"
 
@@ -16,6 +17,28 @@ namespace {
 
 constexpr int lpstatTimeoutMs = 30000;
 constexpr int maxOutputBytes = 1022;
+
+// lpstat waits on a CUPS that hangs as long as libcups does: it gets what is
+// left of the action that asks, and nothing once CUPS gave no answer in it.
+QList<ProcessResult> runLpstat(const QList<QStringList> &argumentLists)
+{
+    CupsAction cups;
+    const int limit = cups.programLimitMs(lpstatTimeoutMs);
+    if (limit <= 0 || argumentLists.isEmpty()) {
+        QList<ProcessResult> notRun;
+        for (int i = 0; i < argumentLists.size(); ++i)
+            notRun.append(ProcessResult());
+        return notRun;
+    }
+    const QList<ProcessResult> results = ProcessRunner::runAll(QStringLiteral("lpstat"), argumentLists, limit);
+    // Killed at its limit: CUPS did not answer it, and the runs a failed one
+    // leads to must not wait again.
+    for (const ProcessResult &result : results) {
+        if (result.started && !result.finished)
+            cups.setUnanswered();
+    }
+    return results;
+}
 
 struct StateClass
 {
@@ -127,8 +150,7 @@ QString printerState(const QString &queueName)
     // "-p" alone would ask for every queue.
     if (queueName.isEmpty())
         return lpstatFailedText();
-    return stateOf(queueName,
-                   ProcessRunner::run(QStringLiteral("lpstat"), lpstatArguments({queueName}), lpstatTimeoutMs));
+    return stateOf(queueName, runLpstat({lpstatArguments({queueName})}).first());
 }
 
 QStringList printerStates(const QStringList &queueNames, int listRoom)
@@ -167,8 +189,7 @@ QStringList printerStates(const QStringList &queueNames, int listRoom)
     }
     for (const QStringList &names : qAsConst(batchNames))
         batchArguments.append(lpstatArguments(names));
-    const QList<ProcessResult> batchResults =
-        ProcessRunner::runAll(QStringLiteral("lpstat"), batchArguments, lpstatTimeoutMs);
+    const QList<ProcessResult> batchResults = runLpstat(batchArguments);
     for (int i = 0; i < batches.size(); ++i) {
         const QList<int> &batch = batches.at(i);
         // An unknown queue fails the whole query; a queue whose lines the
@@ -187,8 +208,7 @@ QStringList printerStates(const QStringList &queueNames, int listRoom)
     QList<QStringList> aloneArguments;
     for (int row : qAsConst(alone))
         aloneArguments.append(lpstatArguments({queueNames.at(row)}));
-    const QList<ProcessResult> aloneResults =
-        ProcessRunner::runAll(QStringLiteral("lpstat"), aloneArguments, lpstatTimeoutMs);
+    const QList<ProcessResult> aloneResults = runLpstat(aloneArguments);
     for (int i = 0; i < alone.size(); ++i)
         states[alone.at(i)] = stateOf(queueNames.at(alone.at(i)), aloneResults.at(i));
     return states;

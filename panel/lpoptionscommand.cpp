@@ -1,5 +1,6 @@
 #include "lpoptionscommand.h"
 
+#include "cupsaction.h"
 #include "queuedefaults.h"
 #include "queueppd.h"
 
@@ -31,11 +32,14 @@ bool LpoptionsCommand::ppdFileKeywords(const QString &ppdPath, QStringList *keyw
     return true;
 }
 
-bool LpoptionsCommand::queuePpdKeywords(const QString &queueName, QStringList *keywords, bool *unanswered)
+bool LpoptionsCommand::queuePpdKeywords(const QString &queueName, QStringList *keywords, bool *unanswered,
+                                        bool *copyFailed)
 {
     const QueuePpd queuePpd(queueName);
     if (unanswered)
         *unanswered = queuePpd.unanswered;
+    if (copyFailed)
+        *copyFailed = queuePpd.copyFailed;
     if (!queuePpd.ppd)
         return false;
     *keywords = topLevelKeywords(queuePpd.ppd);
@@ -78,12 +82,22 @@ LpoptionsCommand::Outcome LpoptionsCommand::readBack(const QString &queueName, c
 LpoptionsCommand::Outcome LpoptionsCommand::apply(const QString &queueName, const SettingsSnapshot &snapshot,
                                                   int timeout)
 {
+    CupsAction cups;
     QStringList keywords;
     bool unanswered = false;
-    if (!queuePpdKeywords(queueName, &keywords, &unanswered))
-        return unanswered ? Outcome::Unanswered : Outcome::NotTaken;
+    bool copyFailed = false;
+    if (!queuePpdKeywords(queueName, &keywords, &unanswered, &copyFailed))
+        return unanswered ? Outcome::Unanswered : copyFailed ? Outcome::CopyFailed : Outcome::NotTaken;
     const QStringList words = arguments(queueName, keywords, snapshot);
-    const bool ran = run(words, timeout).succeeded();
+    const int limit = cups.programLimitMs(timeout);
+    if (limit <= 0)
+        return Outcome::Unanswered;
+    const ProcessResult result = run(words, limit);
+    if (result.started && !result.finished) {
+        cups.setUnanswered();
+        return Outcome::Unanswered;
+    }
+    const bool ran = result.succeeded();
     // An lpoptions that exits 0 may have written nothing, as when CUPS went
     // away under it; one that failed may have found the values there already.
     const Outcome held = readBack(queueName, words);

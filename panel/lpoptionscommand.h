@@ -18,7 +18,8 @@ public:
     enum class Outcome {
         Taken,      // the queue's user defaults hold them
         NotTaken,   // lpoptions failed, or CUPS answered without them
-        Unanswered, // CUPS gave no answer
+        Unanswered, // CUPS gave no answer, or lpoptions none in its time
+        CopyFailed, // the PPD's copy could not be made in the temporary folder
     };
 
     // The keywords of the options of the PPD's top-level groups, in file
@@ -27,8 +28,9 @@ public:
     static bool ppdFileKeywords(const QString &ppdPath, QStringList *keywords);
     // The same for a queue's PPD fetched from CUPS; the temporary copy is
     // removed again. unanswered, when given, tells a failed fetch for want of
-    // an answer from CUPS.
-    static bool queuePpdKeywords(const QString &queueName, QStringList *keywords, bool *unanswered = nullptr);
+    // an answer from CUPS, copyFailed one whose copy could not be made.
+    static bool queuePpdKeywords(const QString &queueName, QStringList *keywords, bool *unanswered = nullptr,
+                                 bool *copyFailed = nullptr);
 
     // "-pQUEUE", then "-o KEY=VALUE" for every keyword, in the keywords'
     // order, whose snapshot value (the one added last) is not empty.
@@ -44,6 +46,8 @@ public:
     static Outcome readBack(const QString &queueName, const QStringList &arguments);
 
     // The whole road: the PPD's keywords, lpoptions with the snapshot's
-    // values, then the read-back. Taken only when the run succeeded too.
+    // values, then the read-back, in the open CupsAction. lpoptions gets what
+    // is left of it, at most timeout; killed at that limit it had no answer
+    // from CUPS. Taken only when the run succeeded too.
     static Outcome apply(const QString &queueName, const SettingsSnapshot &snapshot, int timeout = timeoutMs);
 };

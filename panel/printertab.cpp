@@ -1,5 +1,6 @@
 #include "printertab.h"
 
+#include "cupsaction.h"
 #include "cupsdestinations.h"
 #include "focusorder.h"
 #include "optionstore.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -54,11 +56,29 @@ bool isMakerPpd(ppd_file_t *ppd)
 
 } // namespace
 
+// A listing while waiting for CUPS, made in a worker thread: its action
+// (so the page can stop its waits), and what it found.
+struct PrinterTab::RetryJob
+{
+    std::shared_ptr<CupsAction::Shared> action = CupsAction::prepare(CupsAction::userAction);
+    Listing listing;
+    bool answered = false;
+};
+
 PrinterTab::PrinterTab(QWidget *dialog)
     : Tab(dialog)
 {
     buildUi();
     connectWidgets();
+}
+
+PrinterTab::~PrinterTab()
+{
+    if (retryWorker) {
+        CupsAction::cancel(retryJob->action);
+        retryWorker->wait();
+        delete retryWorker;
+    }
 }
 
 void PrinterTab::setTabName()
@@ -95,13 +115,17 @@ void PrinterTab::buildPrinterTable()
     // again until a listing gets one.
     cupsRetry = new QTimer(this);
     cupsRetry->setInterval(cupsRetryMs);
-    connect(cupsRetry, &QTimer::timeout, this, &PrinterTab::reloadPrinters);
-    Listing listing;
-    if (!listMakerPrinters(&listing)) {
-        listing = Listing();
-        cupsRetry->start();
+    connect(cupsRetry, &QTimer::timeout, this, &PrinterTab::retryListing);
+    {
+        const CupsAction start;
+        Listing listing;
+        if (!listMakerPrinters(&listing)) {
+            copyFailed = listing.copyFailed;
+            listing = Listing();
+            cupsRetry->start();
+        }
+        showListing(listing);
     }
-    showListing(listing);
 
     layout->addWidget(printerTable);
     if (printerTable->rowCount() == 0) {
@@ -144,6 +168,7 @@ void PrinterTab::buildPrinterTable()
     if (dialog && dialog->metaObject()->indexOfSlot("printerChanged(int,int,int,int)") >= 0)
         connect(printerTable, SIGNAL(currentCellChanged(int,int,int,int)),
                 dialog, SLOT(printerChanged(int,int,int,int)));
+    connect(printerTable, &QTableWidget::currentCellChanged, this, &PrinterTab::endPick);
     connect(printerTable, &PrinterTable::inputHandled, this, &PrinterTab::selectHeldQueue);
 }
 
@@ -159,6 +184,8 @@ bool PrinterTab::waitingForCups() const
 
 bool PrinterTab::listMakerPrinters(Listing *listing)
 {
+    // One connection for the list and every PPD.
+    const CupsAction cups;
     const CupsDestinations dests;
     if (!dests.answered())
         return false;
@@ -171,6 +198,10 @@ bool PrinterTab::listMakerPrinters(Listing *listing)
         QueuePpd queuePpd(name);
         if (queuePpd.unanswered)
             return false;
+        if (queuePpd.copyFailed) {
+            listing->copyFailed = true;
+            return false;
+        }
         listing->names.insert(name);
         if (!queuePpd.ppd || !isMakerPpd(queuePpd.ppd))
             continue;
@@ -190,7 +221,12 @@ void PrinterTab::showListing(const Listing &listing)
         printerTable->setItem(row, 0, new QTableWidgetItem(name));
         printerTable->setItem(row, 1, new QTableWidgetItem(deviceUris.value(name)));
     }
-    fillStatusColumn();
+    if (listing.states.size() != listing.queues.size()) {
+        fillStatusColumn();
+        return;
+    }
+    for (int row = 0; row < listing.states.size(); ++row)
+        printerTable->setItem(row, 2, new QTableWidgetItem(listing.states.at(row)));
 }
 
 // Every row's state at once: one lpstat asks for all of them.
@@ -212,9 +248,52 @@ QString PrinterTab::rowQueueName(int row) const
 
 bool PrinterTab::reloadPrinters()
 {
+    const CupsAction cups;
     Listing listing;
-    if (!listMakerPrinters(&listing))
-        return false;
+    const bool listed = listMakerPrinters(&listing);
+    copyFailed = listing.copyFailed;
+    if (listed)
+        showNewListing(listing);
+    return listed;
+}
+
+void PrinterTab::retryListing()
+{
+    // The one before still waits on CUPS.
+    if (retryWorker)
+        return;
+    retryJob = std::make_shared<RetryJob>();
+    const std::shared_ptr<RetryJob> job = retryJob;
+    retryWorker = QThread::create([job]() {
+        const CupsAction cups(job->action);
+        Listing listing;
+        if (!listMakerPrinters(&listing)) {
+            job->listing.copyFailed = listing.copyFailed;
+            return;
+        }
+        listing.states = printerStates(listing.queues);
+        job->listing = listing;
+        job->answered = true;
+    });
+    connect(retryWorker, &QThread::finished, this, &PrinterTab::takeRetryListing);
+    retryWorker->start();
+}
+
+void PrinterTab::takeRetryListing()
+{
+    retryWorker->wait();
+    delete retryWorker;
+    retryWorker = nullptr;
+    const std::shared_ptr<RetryJob> job = std::move(retryJob);
+    if (!cupsRetry->isActive())
+        return;
+    copyFailed = job->listing.copyFailed;
+    if (job->answered)
+        showNewListing(job->listing);
+}
+
+void PrinterTab::showNewListing(const Listing &listing)
+{
     // The first answer after a start without one: the columns are sized to
     // the rows, as when the page is built with CUPS answering.
     const bool firstAnswer = cupsRetry->isActive();
@@ -251,7 +330,6 @@ bool PrinterTab::reloadPrinters()
     selectHeldQueue();
     blockWidgetSignals(false);
     printerTable->blockSignals(tableWasBlocked);
-    return true;
 }
 
 void PrinterTab::selectHeldQueue()
@@ -284,12 +362,20 @@ void PrinterTab::changePrinter(int row, int collumn, int prev_row, int prev_coll
     if (row == prev_row)
         return;
 
+    // The main dialog's reaction belongs to the pick: endPick, connected
+    // after it, ends the action.
+    if (!pickAction)
+        pickAction = std::make_unique<CupsAction>();
     const QString queue = rowQueueName(row);
     OptionStore *previous = currentOptionStore;
     currentOptionStore = nullptr;
+    copyFailed = false;
 
-    cups_dest_t *dest = queue.isEmpty() ? nullptr : cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.toUtf8().constData(), nullptr);
-    if (dest) {
+    // Known to CUPS when among its destinations: the list the pick's
+    // printer check asks for, so it is asked once. (libcups's lookup of one
+    // name looks again on its default connection, with its own long waits,
+    // when the server gives no answer.)
+    if (!queue.isEmpty() && CupsDestinations().contains(queue)) {
         // A queue whose PPD cannot be fetched or opened counts as unknown:
         // the import needs an open PPD.
         QueuePpd queuePpd(queue);
@@ -299,6 +385,7 @@ void PrinterTab::changePrinter(int row, int collumn, int prev_row, int prev_coll
             importPpd(queuePpd.ppd, store);
             store->setPrinterName(queue);
         }
+        copyFailed = queuePpd.copyFailed;
     }
     if (!currentOptionStore)
         rootWarningLabel->hide();
@@ -308,8 +395,11 @@ void PrinterTab::changePrinter(int row, int collumn, int prev_row, int prev_coll
     activeSettingsPath = currentOptionStore
         ? userDataDir + currentOptionStore->printerName() + QStringLiteral(".cfg")
         : QString();
-    if (dest)
-        cupsFreeDests(1, dest);
+}
+
+void PrinterTab::endPick()
+{
+    pickAction.reset();
 }
 
 void PrinterTab::reload()

@@ -7,9 +7,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class CupsAction;
 class PrinterTable;
 class QGridLayout;
 class QLabel;
+class QThread;
 class QTimer;
 
 // The first page: the maker's CUPS queues and the selected queue's
@@ -20,6 +24,7 @@ class PrinterTab : public Tab
 
 public:
     explicit PrinterTab(QWidget *dialog = nullptr);
+    ~PrinterTab() override;
 
     void setTabName() override;
     void buildUi() override;
@@ -42,11 +47,16 @@ public:
     bool reloadPrinters();
     // True while no listing has had an answer from CUPS since the page was
     // built: the table is empty then, and the page asks again every
-    // cupsRetryMs until CUPS answers.
+    // cupsRetryMs until CUPS answers, in a thread of its own so the window
+    // stays usable meanwhile.
     bool waitingForCups() const;
     static constexpr int cupsRetryMs = 2000;
     // The table of the queues, for the dialog to give it the keys.
     QWidget *queueTable() const;
+    // True when the last listing or pick stopped at a PPD that CUPS handed
+    // out but whose copy could not be made in the temporary folder: that
+    // says nothing about the printers either.
+    bool ppdCopyFailed() const { return copyFailed; }
     // True when an installable option differs from its stored value.
     bool installedOptionsChanged() const { return changed; }
     void storeInstalledOptions();
@@ -64,7 +74,12 @@ private:
         QStringList queues;
         QHash<QString, QString> deviceUris;
         QSet<QString> names;
+        // The Status words of the queues, when asked with the listing.
+        QStringList states;
+        // The listing stopped at a PPD whose copy could not be made.
+        bool copyFailed = false;
     };
+    struct RetryJob;
 
     void buildPrinterTable();
     // False when CUPS gave no answer, for the list or for a PPD: the listing
@@ -73,6 +88,14 @@ private:
     // A row per listed queue with its device URI and state; the listing's
     // names become knownPrinterNames.
     void showListing(const Listing &listing);
+    // The table rebuilt from a listing that had an answer (reloadPrinters).
+    void showNewListing(const Listing &listing);
+    // While waiting for CUPS: a listing in a worker thread, unless one runs,
+    // and its result taken in once it is done.
+    void retryListing();
+    void takeRetryListing();
+    // The end of a pick: the main dialog has reacted to it.
+    void endPick();
     // Column 2 of every row: the state of the row's queue.
     void fillStatusColumn();
     void buildInstallableOptions();
@@ -86,6 +109,12 @@ private:
 
     PrinterTable *printerTable = nullptr;
     QTimer *cupsRetry = nullptr;
+    QThread *retryWorker = nullptr;
+    std::shared_ptr<RetryJob> retryJob;
+    // Open from a pick's changePrinter to the end of the main dialog's
+    // printerChanged: one action, one look at the destinations.
+    std::unique_ptr<CupsAction> pickAction;
+    bool copyFailed = false;
     QLabel *installedOptionsLabel = nullptr;
     QLabel *rootWarningLabel = nullptr;
     QGridLayout *installedOptionsLayout = nullptr;

@@ -3,6 +3,7 @@
 #include "aboutdialog.h"
 #include "appprintsettings.h"
 #include "booklettab.h"
+#include "cupsaction.h"
 #include "cupsdestinations.h"
 #include "finishingtab.h"
 #include "focusorder.h"
@@ -18,6 +19,7 @@
 #include "profiledialog.h"
 #include "profilesavedialog.h"
 #include "publishingtab.h"
+#include "queueppd.h"
 #include "retiredstore.h"
 #include "sessionstate.h"
 #include "settingsfile.h"
@@ -52,6 +54,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <memory>
 
 namespace {
 // Qt's standard button texts, listed so that the catalogues carry them too.
@@ -279,6 +282,8 @@ QSet<QString> ZelDialog::installedPrinterNames(bool *answered)
 
 bool ZelDialog::checkInstalledPrinters()
 {
+    // The names and the table's rebuild from one look at CUPS.
+    const CupsAction cups;
     bool answered = true;
     const QSet<QString> installed = installedPrinterNames(&answered);
     // A moment without CUPS says nothing about the printers.
@@ -332,6 +337,14 @@ void ZelDialog::showSettingsApplied()
     box.exec();
 }
 
+void ZelDialog::showPpdCopyFailed()
+{
+    closeAfterApply = false;
+    showApplyError(tr("Error: A printer description (PPD file) from the printing system could not be stored in the "
+                      "temporary folder %1 or read from there; the folder may be full or not writable.")
+                       .arg(QDir::toNativeSeparators(QueuePpd::temporaryFolder())));
+}
+
 void ZelDialog::showUnsafeFolderNotice()
 {
     QMessageBox box;
@@ -365,6 +378,7 @@ bool ZelDialog::writeTolpoptions()
 {
     if (!currentOptionStore)
         return false;
+    const CupsAction cups;
     const QString queueName = currentOptionStore->printerName();
     bool cupsAnswers = true;
     const QSet<QString> installed = installedPrinterNames(&cupsAnswers);
@@ -398,6 +412,8 @@ bool ZelDialog::writeTolpoptions()
         showApplyError(tr("Error: The settings file could not be written."));
     if (outcome == LpoptionsCommand::Outcome::Unanswered) {
         showCupsUnreachable(fileWritten);
+    } else if (outcome == LpoptionsCommand::Outcome::CopyFailed) {
+        showPpdCopyFailed();
     } else if (!taken) {
         // CUPS refused them: the file must not show them as the queue's at
         // the next start.
@@ -451,6 +467,8 @@ void ZelDialog::setConstraints()
 {
     if (!currentOptionStore)
         return;
+    // Every round's printer check asks CUPS once between them, and briefly.
+    const CupsAction cups(CupsAction::optionChange);
 
     for (Tab *page : qAsConst(tabs))
         page->setHasConflict(false);
@@ -543,6 +561,9 @@ void ZelDialog::unselectPrinters()
 
 void ZelDialog::slotButtonApply()
 {
+    // The list refresh and writeTolpoptions's check share one look at CUPS;
+    // the root road, which waits for the user's password first, looks again.
+    auto cups = std::make_unique<CupsAction>();
     closeAfterApply = true;
     printerTab->reloadPrinters();
     if (!currentOptionStore) {
@@ -552,6 +573,7 @@ void ZelDialog::slotButtonApply()
         return;
     }
     if (printerTab->installedOptionsChanged()) {
+        cups.reset();
         applyInstalledOptions();
         return;
     }
@@ -565,6 +587,7 @@ void ZelDialog::printerChanged(int row, int collumn, int prev_row, int prev_coll
     Q_UNUSED(prev_collumn)
     if (row == prev_row)
         return;
+    const CupsAction cups;
 
     QPushButton *ok = buttonBox->button(QDialogButtonBox::Ok);
     QPushButton *apply = buttonBox->button(QDialogButtonBox::Apply);
@@ -581,7 +604,9 @@ void ZelDialog::printerChanged(int row, int collumn, int prev_row, int prev_coll
         unselectPrinters();
         bool answered = true;
         installedPrinterNames(&answered);
-        if (answered)
+        if (printerTab->ppdCopyFailed())
+            showPpdCopyFailed();
+        else if (answered)
             checkInstalledPrinters();
         else if (row >= 0)
             showApplyError(tr("Error: The printing system (CUPS) cannot be reached. Select the printer again in a "
@@ -725,6 +750,9 @@ void ZelDialog::showCupsUnreachableAtStart()
 {
     if (!printerTab->waitingForCups())
         return;
-    showApplyError(tr("Error: The printing system (CUPS) cannot be reached. The printers are listed as soon as it "
-                      "answers."));
+    if (printerTab->ppdCopyFailed())
+        showPpdCopyFailed();
+    else
+        showApplyError(tr("Error: The printing system (CUPS) cannot be reached. The printers are listed as soon as "
+                          "it answers."));
 }

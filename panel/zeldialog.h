@@ -118,6 +118,10 @@ protected:
     // the changes when saved), and OK keeps the panel open so they wait for
     // the next Apply.
     void showCupsUnreachable(bool settingsSaved);
+    // A PPD that CUPS handed out could not be copied to the temporary folder
+    // or read there: no answer about the printers either, and OK keeps the
+    // panel open.
+    void showPpdCopyFailed();
     // Told once at start when userDataDir is someone else's or open to all.
     void showUnsafeFolderNotice();
     // Return and Enter press none of OK, Apply and Cancel, also when one of
@@ -127,7 +131,8 @@ protected:
     // The window manager frames the window once it is shown: fitted again
     // when that frame is known.
     void moveEvent(QMoveEvent *event) override;
-    // The box of a start without CUPS, unless the printers came meanwhile.
+    // The box of a start without CUPS (or without PPD copies), unless the
+    // printers came meanwhile.
     void showCupsUnreachableAtStart();
 
 private:

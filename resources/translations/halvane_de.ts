@@ -1138,6 +1138,10 @@ Die Liste wird neu geladen.</translation>
         <source>Error: The printing system (CUPS) cannot be reached. The printers are listed as soon as it answers.</source>
         <translation>Fehler: Das Drucksystem (CUPS) ist nicht erreichbar. Die Drucker werden aufgelistet, sobald es antwortet.</translation>
     </message>
+    <message>
+        <source>Error: A printer description (PPD file) from the printing system could not be stored in the temporary folder %1 or read from there; the folder may be full or not writable.</source>
+        <translation>Fehler: Eine Druckerbeschreibung (PPD-Datei) des Drucksystems konnte nicht im temporären Ordner %1 gespeichert oder von dort gelesen werden; der Ordner ist vielleicht voll oder nicht beschreibbar.</translation>
+    </message>
 </context>
 <context>
     <name>adjustmentDialog</name>

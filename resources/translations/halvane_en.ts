@@ -1138,6 +1138,10 @@ Reloading list now.</translation>
         <source>Error: The printing system (CUPS) cannot be reached. The printers are listed as soon as it answers.</source>
         <translation>Error: The printing system (CUPS) cannot be reached. The printers are listed as soon as it answers.</translation>
     </message>
+    <message>
+        <source>Error: A printer description (PPD file) from the printing system could not be stored in the temporary folder %1 or read from there; the folder may be full or not writable.</source>
+        <translation>Error: A printer description (PPD file) from the printing system could not be stored in the temporary folder %1 or read from there; the folder may be full or not writable.</translation>
+    </message>
 </context>
 <context>
     <name>adjustmentDialog</name>

@@ -1138,6 +1138,10 @@ Recargando la lista.</translation>
         <source>Error: The printing system (CUPS) cannot be reached. The printers are listed as soon as it answers.</source>
         <translation>Error: no se puede contactar con el sistema de impresión (CUPS). Las impresoras se mostrarán en cuanto responda.</translation>
     </message>
+    <message>
+        <source>Error: A printer description (PPD file) from the printing system could not be stored in the temporary folder %1 or read from there; the folder may be full or not writable.</source>
+        <translation>Error: no se ha podido guardar en la carpeta temporal %1, ni leer desde ella, una descripción de impresora (archivo PPD) del sistema de impresión; puede que la carpeta esté llena o no admita escritura.</translation>
+    </message>
 </context>
 <context>
     <name>adjustmentDialog</name>

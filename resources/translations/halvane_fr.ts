@@ -1138,6 +1138,10 @@ Rechargement de la liste.</translation>
         <source>Error: The printing system (CUPS) cannot be reached. The printers are listed as soon as it answers.</source>
         <translation>Erreur&#xa0;: le système d&apos;impression (CUPS) est injoignable. Les imprimantes seront affichées dès qu&apos;il répondra.</translation>
     </message>
+    <message>
+        <source>Error: A printer description (PPD file) from the printing system could not be stored in the temporary folder %1 or read from there; the folder may be full or not writable.</source>
+        <translation>Erreur&#xa0;: une description d&apos;imprimante (fichier PPD) du système d&apos;impression n&apos;a pas pu être enregistrée dans le dossier temporaire %1 ni y être lue ; ce dossier est peut-être plein ou protégé en écriture.</translation>
+    </message>
 </context>
 <context>
     <name>adjustmentDialog</name>

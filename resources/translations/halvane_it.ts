@@ -1138,6 +1138,10 @@ Ricaricamento dell&apos;elenco in corso.</translation>
         <source>Error: The printing system (CUPS) cannot be reached. The printers are listed as soon as it answers.</source>
         <translation>Errore: il sistema di stampa (CUPS) non è raggiungibile. Le stampanti verranno elencate non appena risponderà.</translation>
     </message>
+    <message>
+        <source>Error: A printer description (PPD file) from the printing system could not be stored in the temporary folder %1 or read from there; the folder may be full or not writable.</source>
+        <translation>Errore: non è stato possibile salvare nella cartella temporanea %1, né leggere da lì, una descrizione di stampante (file PPD) del sistema di stampa; la cartella potrebbe essere piena o non scrivibile.</translation>
+    </message>
 </context>
 <context>
     <name>adjustmentDialog</name>

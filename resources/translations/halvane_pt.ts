@@ -1138,6 +1138,10 @@ A recarregar a lista.</translation>
         <source>Error: The printing system (CUPS) cannot be reached. The printers are listed as soon as it answers.</source>
         <translation>Erro: não é possível contactar o sistema de impressão (CUPS). As impressoras serão listadas assim que ele responder.</translation>
     </message>
+    <message>
+        <source>Error: A printer description (PPD file) from the printing system could not be stored in the temporary folder %1 or read from there; the folder may be full or not writable.</source>
+        <translation>Erro: não foi possível guardar na pasta temporária %1, nem ler a partir dela, uma descrição de impressora (ficheiro PPD) do sistema de impressão; a pasta pode estar cheia ou sem permissão de escrita.</translation>
+    </message>
 </context>
 <context>
     <name>adjustmentDialog</name>

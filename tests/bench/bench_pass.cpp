@@ -29,6 +29,7 @@
 #include "koption.h"
 #include "optioncollector.h"
 #include "optionstore.h"
+#include "panelusers.h"
 #include "ppdimport.h"
 #include "printertab.h"
 #include "processrunner.h"
@@ -326,15 +327,14 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    // A user directory of its own, answered, so no first-run question.
-    const QString user = QStringLiteral("halvane-bench-%1").arg(QCoreApplication::applicationPid());
-    qputenv("USER", user.toLatin1());
-    const QString dir = QStringLiteral("/usr/share/quorvan/") + user + QLatin1Char('/');
-    if (!QDir().mkpath(dir)) {
-        out << "cannot make " << dir << " (/usr/share/quorvan must be writable for every user)\n";
+    // A user directory of its own, answered, so no first-run question; gone
+    // again when the bench ends.
+    PanelUsers users(QStringLiteral("halvane-bench"));
+    const QString dir = users.freshUser();
+    if (dir.isEmpty()) {
+        out << PanelUsers::unwritable() << "\n";
         return 1;
     }
-    QFile(dir + QStringLiteral("Settings")).open(QIODevice::WriteOnly);
     // A settings file exists, so the printer change runs no lpoptions.
     QFile(dir + QStringLiteral("Bench.cfg")).open(QIODevice::WriteOnly);
 
@@ -412,6 +412,5 @@ int main(int argc, char **argv)
     ppdClose(ppd);
     if (status == 0)
         status = benchPrinterSwitch(dir, qMax(1, rounds / 5), out);
-    QDir(dir).removeRecursively();
     return status;
 }

@@ -246,7 +246,6 @@ private slots:
         QTest::newRow("exit status 1") << QByteArray("exit 1\n") << QByteArray();
         QTest::newRow("exit status 1, a file before") << QByteArray("exit 1\n") << kept;
         QTest::newRow("ended by a signal, a file before") << QByteArray("kill -KILL $$\n") << kept;
-        QTest::newRow("hangs for longer than 30 s") << QByteArray("exec sleep 40\n") << QByteArray();
         QTest::newRow("exit status 0, nothing written") << QByteArray("exit 0\n") << QByteArray();
         QTest::newRow("exit status 0, nothing written, a file before") << QByteArray("exit 0\n") << kept;
     }
@@ -273,12 +272,39 @@ private slots:
         QVERIFY(currentOptionStore);
 
         // The same through Apply: no "Settings applied." after the error.
-        if (!then.contains("sleep")) {
-            recorder.boxes.clear();
-            dialog.slotButtonApply();
-            QCOMPARE(recorder.boxes, QStringList{lpoptionsFailed});
-            QCOMPARE(fileBytes(cfgPath(queue)), expected);
-        }
+        recorder.boxes.clear();
+        dialog.slotButtonApply();
+        QCOMPARE(recorder.boxes, QStringList{lpoptionsFailed});
+        QCOMPARE(fileBytes(cfgPath(queue)), expected);
+    }
+
+    // An lpoptions that hangs, as one does on a CUPS that takes connections
+    // and never answers, is stopped when the Apply's time is up, long before
+    // its own 30 s, and counts as no answer from CUPS: the settings were
+    // saved and not taken, OK keeps the panel open, the page stays in front,
+    // the other programs keep theirs.
+    void lpoptionsThatHangs()
+    {
+        useFreshUser();
+        ZelDialog dialog;
+        dialog.show();
+        const QString queue = QStringLiteral("Quorvan_Office");
+        selectQueue(dialog, queue);
+        dialog.tabWidget->setCurrentIndex(1);
+        putLpoptionsStandIn("exec sleep 40\n");
+        BoxRecorder recorder;
+        QElapsedTimer clock;
+        clock.start();
+        dialog.accept();
+        QVERIFY2(clock.elapsed() < 15000, qPrintable(QStringLiteral("OK took %1 ms").arg(clock.elapsed())));
+        QCOMPARE(recorder.boxes,
+                 QStringList{"Error|Error: The printing system (CUPS) cannot be reached. Your settings were saved, but "
+                             "the printing system did not take them; click Apply again in a moment."});
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.tabWidget->currentIndex(), 1);
+        QVERIFY(QFileInfo::exists(cfgPath(queue)));
+        QVERIFY(QFileInfo::exists(otherProgramFile()));
+        QVERIFY(currentOptionStore);
     }
 
     // A queue without a settings file picked while lpoptions fails: the pick

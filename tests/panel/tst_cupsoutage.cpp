@@ -5,9 +5,10 @@
 // list, the selection and what the user changed stay, Apply says CUPS cannot
 // be reached, and works on the same queue once it is back. A panel started
 // without CUPS says so and lists the queues by itself once CUPS answers. A
-// CUPS that answers with no printers is a change. And a click highlights the
-// queue it loads, also when the table is rebuilt inside the click. Runs in
-// English and in German.
+// CUPS that answers with no printers is a change. A PPD whose copy the
+// temporary folder does not take is no answer about the printers either.
+// And a click highlights the queue it loads, also when the table is rebuilt
+// inside the click. Runs in English and in German.
 #include "boxrecorder.h"
 #include "commandstandin.h"
 #include "cupsdestinations.h"
@@ -17,9 +18,11 @@
 #include "localecatalogue.h"
 #include "lpoptionscommand.h"
 #include "optionstore.h"
+#include "owncups.h"
 #include "paneldriver.h"
 #include "printertab.h"
 #include "processrunner.h"
+#include "queueppd.h"
 #include "sessionstate.h"
 #include "storedsettings.h"
 #include "zeldialog.h"
@@ -33,8 +36,10 @@
 
 #include <memory>
 
+#include <signal.h>
+#include <sys/resource.h>
+
 namespace {
-const QString script = QStringLiteral(HALVANE_HARNESS "/private-cups.sh");
 const QStringList queues = {QStringLiteral("Outage_Color=cups-color.ppd"), QStringLiteral("Outage_Office=cups-office.ppd")};
 const QString colorQueue = QStringLiteral("Outage_Color");
 const QString officeQueue = QStringLiteral("Outage_Office");
@@ -51,9 +56,7 @@ private:
     DialogSession session{QStringLiteral("tst-outage"), DialogSession::WithoutCups};
     QTranslator catalogue;
     bool german = false;
-    QTemporaryDir cupsHome;
-    QString cupsDir;
-    bool cupsRunning = false;
+    OwnCups cups;
     QByteArray savedPath;
     std::unique_ptr<QTemporaryDir> bin;
     QStringList addedQueues;
@@ -98,39 +101,43 @@ private:
     {
         return german ? QString::fromUtf8("Erfolg|Einstellungen \xc3\xbc""bernommen.") : QStringLiteral("Success|Settings applied.");
     }
+    QString ppdCopyFailed() const
+    {
+        // The folder as set, a missing one too.
+        const QString set = qEnvironmentVariable("TMPDIR");
+        const QString folder = QDir::cleanPath(set.isEmpty() ? QStringLiteral("/tmp") : set);
+        return (german ? QString::fromUtf8("Fehler|Fehler: Eine Druckerbeschreibung (PPD-Datei) des Drucksystems konnte "
+                                           "nicht im tempor\xc3\xa4ren Ordner %1 gespeichert oder von dort gelesen "
+                                           "werden; der Ordner ist vielleicht voll oder nicht beschreibbar.")
+                       : QStringLiteral("Error|Error: A printer description (PPD file) from the printing system could "
+                                        "not be stored in the temporary folder %1 or read from there; the folder may "
+                                        "be full or not writable."))
+            .arg(folder);
+    }
     QString printersChanged() const
     {
         return german ? QStringLiteral("Fehler|Ihre installierten Drucker haben sich anscheinend ge\u00e4ndert.\nDie Liste wird neu geladen.")
                       : QStringLiteral("Error|It looks like your installed printers have changed.\nReloading list now.");
     }
 
-    bool runScript(const QStringList &arguments)
-    {
-        const ProcessResult run = ProcessRunner::run(QStringLiteral("bash"), QStringList{script} + arguments, 120000);
-        if (!run.succeeded())
-            qWarning("private-cups.sh %s: %s", qPrintable(arguments.join(' ')), run.standardError.constData());
-        return run.succeeded();
-    }
     // A stand-in lpoptions first on PATH that stops the test's cupsd, then
     // goes on with the rest of its body.
     void putCupsStoppingLpoptions(const QByteArray &then)
     {
-        QByteArray quotedDir = cupsDir.toUtf8();
+        QByteArray quotedDir = cups.dir.toUtf8();
         quotedDir.replace('\'', "'\\''");
         QVERIFY(writeStandIn(bin->path(), QStringLiteral("lpoptions"),
                              "bash '" HALVANE_HARNESS "/private-cups.sh' stop '" + quotedDir + "' >/dev/null\n" + then));
         qputenv("PATH", bin->path().toUtf8() + ':' + savedPath);
-        cupsRunning = false; // from here on, whatever the stand-in does
+        cups.mayHaveStopped(); // from here on, whatever the stand-in does
     }
     void stopCups()
     {
-        QVERIFY2(runScript({QStringLiteral("stop"), cupsDir}), "could not stop the test's cupsd");
-        cupsRunning = false;
+        QVERIFY2(cups.stop(), cups.whyNot.constData());
     }
     void restartCups()
     {
-        QVERIFY2(runScript({QStringLiteral("restart"), cupsDir}), "could not start the test's cupsd again");
-        cupsRunning = true;
+        QVERIFY2(cups.restart(), cups.whyNot.constData());
     }
 
     static bool lpadmin(const QStringList &arguments)
@@ -151,6 +158,42 @@ private:
     }
 
     QString cfgPath(const QString &queue) const { return userDataDir + queue + QStringLiteral(".cfg"); }
+
+    // A temporary folder that takes no PPD copy: missing, or full, which a
+    // limit on the size of written files stands in for (the sample PPDs are
+    // larger, the settings files smaller; the signal it raises ignored, as
+    // the write's error is what a full folder gives).
+    QByteArray savedTmpdir;
+    bool tmpdirSet = false;
+    rlimit savedFileSize{};
+    bool folderBroken = false;
+    void breakTemporaryFolder(bool full)
+    {
+        tmpdirSet = qEnvironmentVariableIsSet("TMPDIR");
+        savedTmpdir = qgetenv("TMPDIR");
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &savedFileSize) == 0);
+        folderBroken = true;
+        if (!full) {
+            qputenv("TMPDIR", bin->filePath(QStringLiteral("missing")).toUtf8());
+        } else {
+            signal(SIGXFSZ, SIG_IGN);
+            rlimit tight = savedFileSize;
+            tight.rlim_cur = 10 * 1024;
+            QVERIFY(setrlimit(RLIMIT_FSIZE, &tight) == 0);
+        }
+    }
+    void mendTemporaryFolder()
+    {
+        if (!folderBroken)
+            return;
+        folderBroken = false;
+        if (tmpdirSet)
+            qputenv("TMPDIR", savedTmpdir);
+        else
+            qunsetenv("TMPDIR");
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &savedFileSize) == 0);
+        signal(SIGXFSZ, SIG_DFL);
+    }
 
     // What the user sees of the printer page: the rows, the selected one.
     static QString shownTable(ZelDialog &dialog)
@@ -191,20 +234,15 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(session.start(), session.whyNot());
-        QVERIFY(cupsHome.isValid());
         // As the program does: the catalogue of the locale, before any dialog.
         QVERIFY(catalogue.load(catalogueForLocaleName(QLocale::system().name())));
         QCoreApplication::installTranslator(&catalogue);
         german = QLocale::system().language() == QLocale::German;
         savedPath = qgetenv("PATH");
 
-        cupsDir = cupsHome.filePath(QStringLiteral("cups"));
-        const ProcessResult started =
-            ProcessRunner::run(QStringLiteral("bash"), QStringList{script, QStringLiteral("start"), cupsDir} + queues, 120000);
-        QVERIFY2(started.succeeded(), started.standardError.constData());
-        cupsRunning = true;
+        QVERIFY2(cups.start(queues), cups.whyNot.constData());
         // Before any libcups call: libcups reads it once.
-        qputenv("CUPS_SERVER", started.standardOutput.trimmed());
+        qputenv("CUPS_SERVER", cups.server);
     }
 
     void init()
@@ -215,18 +253,18 @@ private slots:
 
     void cleanup()
     {
+        mendTemporaryFolder();
         DialogSession::forgetState();
         qputenv("PATH", savedPath);
         bin.reset();
-        if (!cupsRunning)
-            restartCups();
+        QVERIFY2(cups.putBack(), cups.whyNot.constData());
         for (const QString &queue : QStringList(addedQueues)) {
             QVERIFY2(lpadmin({QStringLiteral("-x"), queue}), qPrintable(QStringLiteral("lpadmin could not remove ") + queue));
             addedQueues.removeAll(queue);
         }
     }
 
-    void cleanupTestCase() { runScript({QStringLiteral("stop"), cupsDir}); }
+    void cleanupTestCase() { cups.stop(); }
 
     // A failed fetch of a PPD, and the list of destinations, tell "no
     // answer" from the server's "not found".
@@ -244,6 +282,65 @@ private slots:
         QCOMPARE(dests.count(), 0);
         restartCups();
         QVERIFY(CupsDestinations().answered());
+    }
+
+    // A PPD that CUPS hands out but whose copy the temporary folder does not
+    // take (missing, or full: cut short, where it would still open) is no
+    // answer about the printers: at start the table waits and the user is
+    // told so, truly, and the queues come once the folder takes copies again;
+    // Apply keeps the table, the selection and the change, and says the
+    // same; so does a pick, which then holds nothing. Once the folder is
+    // back, the same Apply lands.
+    void ppdCopyThatCannotBeMade_data()
+    {
+        QTest::addColumn<bool>("full");
+        QTest::newRow("temporary folder missing") << false;
+        QTest::newRow("temporary folder full") << true;
+    }
+
+    void ppdCopyThatCannotBeMade()
+    {
+        QFETCH(bool, full);
+        QVERIFY2(session.freshUser(), session.whyNot());
+        breakTemporaryFolder(full);
+        {
+            const QueuePpd copy(colorQueue);
+            QVERIFY(!copy.ppd);
+            QVERIFY(copy.copyFailed);
+            QVERIFY(!copy.unanswered);
+        }
+        BoxRecorder recorder;
+        ZelDialog dialog;
+        QCOMPARE(paneldriver::listedPrinters(dialog), QStringList());
+        dialog.show();
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.boxes, QStringList{ppdCopyFailed()}, 2000);
+        mendTemporaryFolder();
+        QTRY_COMPARE_WITH_TIMEOUT(paneldriver::listedPrinters(dialog), QStringList({colorQueue, officeQueue}),
+                                  PrinterTab::cupsRetryMs * 3);
+
+        QVERIFY(paneldriver::choosePrinterAndPage(dialog, colorQueue, dialog.generalTab));
+        paneldriver::clickChoice(dialog.generalTab->duplexGroup, QStringLiteral("Duplex"), QStringLiteral("DuplexTumble"));
+        const QString table = shownTable(dialog);
+        OptionStore *store = currentOptionStore;
+        recorder.boxes.clear();
+        breakTemporaryFolder(full);
+        dialog.slotButtonApply();
+        QCOMPARE(recorder.boxes, QStringList{ppdCopyFailed()});
+        QCOMPARE(shownTable(dialog), table);
+        QCOMPARE(currentOptionStore, store);
+        QCOMPARE(markedDuplex(), QStringLiteral("DuplexTumble"));
+        QCOMPARE(dialog.tabWidget->currentWidget(), static_cast<QWidget *>(dialog.generalTab));
+
+        recorder.boxes.clear();
+        QVERIFY(paneldriver::clickPrinter(dialog, officeQueue));
+        QCOMPARE(recorder.boxes, QStringList{ppdCopyFailed()});
+        QCOMPARE(paneldriver::pickedPrinter(dialog), paneldriver::pickedShowing(QString()));
+
+        mendTemporaryFolder();
+        recorder.boxes.clear();
+        QVERIFY(paneldriver::clickPrinter(dialog, colorQueue));
+        dialog.slotButtonApply();
+        QCOMPARE(recorder.boxes, QStringList{applied()});
     }
 
     // After a visit to another queue, a change on the Basic page; CUPS goes:
@@ -421,12 +518,7 @@ private slots:
         QVERIFY(paneldriver::choosePrinter(dialog, colorQueue));
         const QString table = shownTable(dialog);
         OptionStore *store = currentOptionStore;
-        QByteArray quotedDir = cupsDir.toUtf8();
-        quotedDir.replace('\'', "'\\''");
-        QVERIFY(writeStandIn(bin->path(), QStringLiteral("lpoptions"),
-                             "bash '" HALVANE_HARNESS "/private-cups.sh' stop '" + quotedDir + "' >/dev/null\nexit 1\n"));
-        qputenv("PATH", bin->path().toUtf8() + ':' + savedPath);
-        cupsRunning = false; // from here on, whatever the stand-in does
+        putCupsStoppingLpoptions("exit 1\n");
 
         BoxRecorder recorder;
         dialog.slotButtonApply();

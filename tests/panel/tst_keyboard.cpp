@@ -340,6 +340,23 @@ private slots:
         QCOMPARE(pageSize->currentText(), size);
     }
 
+    // Straight from the start: a queue picked by key in the table, then
+    // Ctrl+Tab. The focus goes into the page shown, and Tab goes on from there.
+    void ctrlTabFromTheTableEntersThePage()
+    {
+        QVERIFY(open());
+        QCOMPARE(describe(focused()), describe(table()));
+        press(Qt::Key_Down);
+        QVERIFY(currentOptionStore);
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        GeneralTab *basic = dialog->generalTab;
+        QCOMPARE(dialog->tabWidget->currentWidget(), static_cast<QWidget *>(basic));
+        QVERIFY2(focused() && basic->isAncestorOf(focused()), qPrintable(describe(focused())));
+        QWidget *first = focused();
+        press(Qt::Key_Tab);
+        QVERIFY2(focused() != first && basic->isAncestorOf(focused()), qPrintable(describe(focused())));
+    }
+
     // Return and Enter press none of OK, Apply and Cancel, also when Tab
     // gave it the focus, and apply nothing half-typed.
     void returnPressesNothing_data()
