@@ -1,37 +1,31 @@
 #include "jobtab.h"
 
+#include "accountidlistdialog.h"
 #include "emailcheck.h"
 #include "optionstore.h"
 #include "pagewidgets.h"
 #include "settingsfile.h"
 #include "storedsecret.h"
 
-#include <QDialog>
 #include <QDialogButtonBox>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMultiHash>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRegExp>
 #include <QRegExpValidator>
 #include <QSignalBlocker>
-#include <QTableWidget>
 
 namespace {
 const QString trueName = QStringLiteral("True");
 const QString falseName = QStringLiteral("False");
-const QString toolTipStyle =
-    QStringLiteral("QToolTip { color: #ffffff; background-color: #2a82da; border: 1px solid white; }");
 
 // Typed input the fields admit (QRegExp syntax, as the patterns are given).
 const QString digitsPattern = QStringLiteral("[0-9]*");
 const QString namePattern = QStringLiteral("^[^\" ][^\"]{63}$");
 const QString emailPattern = QStringLiteral("[A-Za-z0-9._%+-@]{64}");
-const QString descriptionPattern = QStringLiteral(".{,31}");
 
 const char *const msgAccessCode = QT_TRANSLATE_NOOP("JobTab", "Access code must be 4 numbers in length.");
 const char *const msgBoxNumber = QT_TRANSLATE_NOOP("JobTab", "Enter a custom box number between 1 and 1000.");
@@ -47,7 +41,6 @@ const char *const msgJobName =
 const char *const msgAccountIdLength = QT_TRANSLATE_NOOP("JobTab", "Account ID must be 1 to 8 numbers in length");
 const char *const msgAccountIdList = QT_TRANSLATE_NOOP("JobTab", "You must add an account ID to the list.");
 const char *const msgUserName = QT_TRANSLATE_NOOP("JobTab", "User name must be at least one character long.");
-const char *const msgAccountIdExists = QT_TRANSLATE_NOOP("JobTab", "This Account ID already exists.");
 
 const QString exampleAddress = QStringLiteral("name@example.com");
 
@@ -88,11 +81,13 @@ bool sameText(const QString &a, const QString &b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-QStringList sortedIds(const QHash<QString, QString> &ids)
+// A value typed for an option travels as its choice "Custom.<value>".
+const QString customPrefix = QStringLiteral("Custom.");
+
+// The value such a choice carries.
+QString customValue(const QString &choiceName)
 {
-    QStringList keys = ids.keys();
-    keys.sort(Qt::CaseSensitive);
-    return keys;
+    return choiceName.mid(customPrefix.size());
 }
 }
 
@@ -100,7 +95,6 @@ JobTab::JobTab(QWidget *dialog)
     : Tab(dialog)
 {
     buildUi();
-    layoutAccountDialogs();
     layoutPage();
     accountIdEdit->hide();
     accountIdCombo->hide();
@@ -143,7 +137,7 @@ void JobTab::buildUi()
 
     buildStorageSection();
     buildAccountingSection();
-    buildAccountDialogs();
+    accountListDialog = new AccountIdListDialog(this);
     buildJobNameSection();
     buildEmailSection();
     buildUserLoginSection();
@@ -197,56 +191,6 @@ void JobTab::buildAccountingSection()
     for (QWidget *dependent :
          std::initializer_list<QWidget *>{accountModeCombo, accountIdEdit, accountIdCombo, accountListButton})
         accountingButton->addDependent(dependent, noDefault);
-}
-
-void JobTab::buildAccountDialogs()
-{
-    const Qt::WindowFlags titleButtons =
-        Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowContextHelpButtonHint;
-
-    accountListDialog = new QDialog(this);
-    accountListDialog->setWindowTitle(tr("Account ID"));
-    accountListDialog->setFixedSize(400, 200);
-    accountListDialog->setWindowModality(Qt::WindowModal);
-    accountListDialog->setWindowFlags(accountListDialog->windowFlags() & ~titleButtons);
-
-    accountTable = new QTableWidget(0, 2, accountListDialog);
-    accountTable->setAccessibleName(QStringLiteral("tblCustomAccountID"));
-    accountTable->setHorizontalHeaderItem(0, new QTableWidgetItem(tr("Account ID")));
-    accountTable->setHorizontalHeaderItem(1, new QTableWidgetItem(tr("Description")));
-    accountTable->setColumnWidth(0, 143);
-    accountTable->setColumnWidth(1, 142);
-    accountTable->verticalHeader()->hide();
-    accountTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    accountTable->setSelectionMode(QAbstractItemView::SingleSelection);
-    accountTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    accountTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    accountTable->horizontalHeader()->setStretchLastSection(true);
-    accountTable->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    accountTable->setStyleSheet(toolTipStyle);
-    accountTable->setSortingEnabled(true);
-    accountTable->setTabKeyNavigation(false);
-    accountTable->sortByColumn(0, Qt::AscendingOrder);
-
-    newAccountButton = new QPushButton(tr("New"), accountListDialog);
-    newAccountButton->setAccessibleName(QStringLiteral("butNewCustomAccountID"));
-    editAccountButton = new QPushButton(tr("Edit"), accountListDialog);
-    editAccountButton->setAccessibleName(QStringLiteral("butEditCustomAccountID"));
-    deleteAccountButton = new QPushButton(tr("Delete"), accountListDialog);
-    deleteAccountButton->setAccessibleName(QStringLiteral("butDeleteCustomAccountID"));
-    accountListButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, accountListDialog);
-    accountListButtons->setAccessibleName(QStringLiteral("butBoxCustomAccountID"));
-
-    accountEditDialog = new QDialog(accountListDialog);
-    accountEditDialog->setWindowFlags(accountEditDialog->windowFlags() & ~titleButtons);
-    accountEditIdLabel = new QLabel(tr("Account ID:"), accountEditDialog);
-    accountEditIdEdit = newLineEdit(accountEditDialog, QString());
-    accountEditIdEdit->setMaxLength(8);
-    setPattern(accountEditIdEdit, digitsPattern, this);
-    accountEditDescriptionLabel = new QLabel(tr("Description:"), accountEditDialog);
-    accountEditDescriptionEdit = newLineEdit(accountEditDialog, QString());
-    setPattern(accountEditDescriptionEdit, descriptionPattern, this);
-    accountEditButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, accountEditDialog);
 }
 
 void JobTab::buildJobNameSection()
@@ -326,24 +270,6 @@ void JobTab::registerWidgets()
     checkBoxButtons << storageButton << accountingButton;
 }
 
-void JobTab::layoutAccountDialogs()
-{
-    auto *list = new QGridLayout(accountListDialog);
-    list->addWidget(accountTable, 0, 0, 4, 2);
-    list->addWidget(newAccountButton, 0, 2);
-    list->addWidget(editAccountButton, 1, 2);
-    list->addWidget(deleteAccountButton, 2, 2);
-    list->addWidget(accountListButtons, 4, 1, 1, 2);
-    list->setRowStretch(4, 1);
-
-    auto *entry = new QGridLayout(accountEditDialog);
-    entry->addWidget(accountEditIdLabel, 0, 0);
-    entry->addWidget(accountEditIdEdit, 1, 0);
-    entry->addWidget(accountEditDescriptionLabel, 2, 0);
-    entry->addWidget(accountEditDescriptionEdit, 3, 0);
-    entry->addWidget(accountEditButtons, 4, 0);
-}
-
 void JobTab::layoutPage()
 {
     // The two columns share a narrow page: every span ends in the last column
@@ -407,23 +333,12 @@ void JobTab::connectPage()
     connect(jobNameCombo, SIGNAL(currentIndexChanged(int)), this, SLOT(verifyjobName()));
     connectToDialog(accountingButton, SIGNAL(toggled(bool)));
     connect(accountListButton, SIGNAL(clicked()), this, SLOT(showCustomAccountIDDialog()));
-    connect(accountListButton, SIGNAL(clicked()), this, SLOT(loadCustomIDTable()));
-    connect(accountListButton, SIGNAL(clicked()), this, SLOT(checkCustomIDButtonStates()));
-    connect(accountTable, SIGNAL(itemSelectionChanged()), this, SLOT(checkCustomIDButtonStates()));
-    connect(accountTable, SIGNAL(cellDoubleClicked(int, int)), this, SLOT(customAccountIDDoubleClicked(int, int)));
-    connect(accountEditIdEdit, SIGNAL(textChanged(QString)), this, SLOT(checkCustomIDButtonStates()));
-    connect(accountEditDescriptionEdit, SIGNAL(textChanged(QString)), this, SLOT(checkCustomIDButtonStates()));
-    connect(newAccountButton, SIGNAL(clicked()), this, SLOT(showNewCustomAccountIDDialog()));
-    connect(editAccountButton, SIGNAL(clicked()), this, SLOT(editCustomAccountID()));
-    connect(accountEditButtons->button(QDialogButtonBox::Ok), SIGNAL(clicked()), this,
-            SLOT(createNewCustomAccountID()));
-    connect(accountEditButtons->button(QDialogButtonBox::Cancel), SIGNAL(clicked()), accountEditDialog, SLOT(hide()));
-    connect(deleteAccountButton, SIGNAL(clicked()), this, SLOT(deleteCustomAccountID()));
+    // A deleted entry shows the page's box its first committed ID again.
+    connect(accountListDialog, &AccountIdListDialog::idDeleted, this, &JobTab::fillAccountIdCombo);
     connectToDialog(accountIdEdit, SIGNAL(textEdited(QString)));
     connect(accountIdEdit, SIGNAL(textEdited(QString)), this, SLOT(verifySpecificJobAccountID()));
-    QPushButton *listOk = accountListButtons->button(QDialogButtonBox::Ok);
+    QPushButton *listOk = accountListDialog->accountListButtons->button(QDialogButtonBox::Ok);
     connect(listOk, SIGNAL(clicked()), this, SLOT(saveTempAccountIDs()));
-    connect(accountListButtons->button(QDialogButtonBox::Cancel), SIGNAL(clicked()), accountListDialog, SLOT(hide()));
     connectToDialog(listOk, SIGNAL(clicked()));
     connect(listOk, SIGNAL(clicked()), this, SLOT(verifySpecificJobAccountID()));
 
@@ -460,19 +375,13 @@ void JobTab::connectPage()
 
 void JobTab::retranslateUi()
 {
-    const std::initializer_list<QObject *> quiet = {
-        accountListButton, accountListDialog, accountTable, newAccountButton, editAccountButton,
-        deleteAccountButton, jobNameCombo, overwriteCombo, emailButton, accountModeCombo};
+    const std::initializer_list<QObject *> quiet = {accountListButton, jobNameCombo, overwriteCombo, emailButton,
+                                                    accountModeCombo};
     for (QObject *widget : quiet)
         widget->blockSignals(true);
 
     accountListButton->setText(tr("Account ID List"));
-    accountListDialog->setWindowTitle(tr("Account ID"));
-    accountTable->setHorizontalHeaderItem(0, new QTableWidgetItem(tr("Account ID")));
-    accountTable->setHorizontalHeaderItem(1, new QTableWidgetItem(tr("Description")));
-    newAccountButton->setText(tr("New"));
-    editAccountButton->setText(tr("Edit"));
-    deleteAccountButton->setText(tr("Delete"));
+    accountListDialog->retranslateUi();
     jobNameLabel->setText(tr("Job name:"));
     jobNameCombo->clear();
     jobNameCombo->addItem(tr("Application defined"));
@@ -486,8 +395,6 @@ void JobTab::retranslateUi()
     accountModeCombo->clear();
     accountModeCombo->addItem(tr("Use specific account ID"));
     accountModeCombo->addItem(tr("Select account ID"));
-    accountEditIdLabel->setText(tr("Account ID:"));
-    accountEditDescriptionLabel->setText(tr("Description:"));
 
     for (QObject *widget : quiet)
         widget->blockSignals(false);
@@ -884,7 +791,7 @@ void JobTab::resetUnsupported()
         combo->setCurrentIndex(0);
     accountIdCombo->clear();
     accountIds.clear();
-    accountIdsEditing.clear();
+    accountListDialog->clearEditedIds();
     hideErrorLabels();
     blockWidgetSignals(false);
 }
@@ -903,7 +810,7 @@ void JobTab::loadJobSettings()
             if (!stored.isEmpty() && stored != falseName && stored != off)
                 address = stored;
             else if (stored.isEmpty() && name != off && name != falseName)
-                address = QString(name).remove(QStringLiteral("Custom."));
+                address = name.startsWith(customPrefix) ? customValue(name) : name;
         }
     }
     emailButton->setChecked(!address.isNull());
@@ -920,9 +827,10 @@ void JobTab::loadJobSettings()
         jobNameEdit->setText(custom);
         jobNameEdit->setEnabled(true);
     } else if (jobName && jobName->defaultName() != QLatin1String("off") && date.isEmpty()) {
-        // A default choice "Custom.<name>" names the job.
+        // A default choice names the job as "Custom.<name>", whatever its
+        // first characters are.
         selectItem(jobNameCombo, tr("Custom"));
-        jobNameEdit->setText(jobName->defaultName().mid(7));
+        jobNameEdit->setText(customValue(jobName->defaultName()));
         jobNameEdit->setEnabled(true);
     } else {
         selectItem(jobNameCombo, tr("Application defined"));
@@ -1123,7 +1031,7 @@ void JobTab::selectJobAccount()
 void JobTab::fillAccountIdCombo()
 {
     accountIdCombo->clear();
-    const QStringList ids = sortedIds(accountIds);
+    const QStringList ids = AccountIdListDialog::sortedIds(accountIds);
     for (const QString &id : ids)
         accountIdCombo->addItem(id);
     if (!ids.isEmpty())
@@ -1165,7 +1073,8 @@ void JobTab::loadAccountSettings()
         accountIdEdit->setText(chosen);
         accountModeCombo->setCurrentIndex(0);
     } else if (name != QLatin1String("Default")) {
-        accountIdEdit->setText(name.remove(QStringLiteral("MG")).remove(QStringLiteral("Custom.")));
+        name.remove(QStringLiteral("MG"));
+        accountIdEdit->setText(name.startsWith(customPrefix) ? customValue(name) : name);
         accountModeCombo->setCurrentIndex(0);
     } else {
         accountingButton->setChecked(false);
@@ -1176,137 +1085,12 @@ void JobTab::loadAccountSettings()
 
 void JobTab::showCustomAccountIDDialog()
 {
-    accountIdsEditing = accountIds;
-    accountListDialog->show();
-}
-
-void JobTab::loadCustomIDTable()
-{
-    accountTable->setRowCount(0);
-    const int sortColumn = accountTable->horizontalHeader()->sortIndicatorSection();
-    const Qt::SortOrder sortOrder = accountTable->horizontalHeader()->sortIndicatorOrder();
-    accountTable->setSortingEnabled(false);
-    const QStringList ids = sortedIds(accountIdsEditing);
-    for (const QString &id : ids) {
-        const int row = accountTable->rowCount();
-        accountTable->insertRow(row);
-        accountTable->setItem(row, 0, new QTableWidgetItem(id));
-        accountTable->setItem(row, 1, new QTableWidgetItem(accountIdsEditing.value(id)));
-    }
-    accountTable->setSortingEnabled(true);
-    accountTable->sortByColumn(sortColumn, sortOrder);
-}
-
-void JobTab::customAccountIDDoubleClicked(int row, int column)
-{
-    Q_UNUSED(row)
-    Q_UNUSED(column)
-    editCustomAccountID();
-}
-
-void JobTab::checkCustomIDButtonStates()
-{
-    const bool rowChosen = accountTable->rowCount() > 0 && accountTable->currentRow() >= 0;
-    editAccountButton->setEnabled(rowChosen);
-    deleteAccountButton->setEnabled(rowChosen);
-    newAccountButton->setEnabled(true);
-}
-
-bool JobTab::currentAccountRow(QString *id, QString *description) const
-{
-    const int row = accountTable->currentRow();
-    if (row < 0 || row >= accountTable->rowCount())
-        return false;
-    const QTableWidgetItem *idItem = accountTable->item(row, 0);
-    if (!idItem)
-        return false;
-    const QTableWidgetItem *descriptionItem = accountTable->item(row, 1);
-    *id = idItem->text();
-    *description = descriptionItem ? descriptionItem->text() : QString();
-    return true;
-}
-
-void JobTab::showAccountIdError(const QString &message)
-{
-    QMessageBox box;
-    box.setWindowTitle(tr("Account ID Error"));
-    box.setText(message);
-    box.exec();
-}
-
-void JobTab::createNewCustomAccountID()
-{
-    const QString id = accountEditIdEdit->text();
-    const bool changed = !addingNewId && editedId != id;
-    if (id.isEmpty()) {
-        showAccountIdError(tr(msgAccountIdLength));
-        return;
-    }
-    if (!accountIdsEditing.contains(id)) {
-        // A changed ID: the entry moves to its new ID.
-        if (changed)
-            accountIdsEditing.remove(editedId);
-    } else if (addingNewId || changed) {
-        showAccountIdError(tr(msgAccountIdExists));
-        return;
-    }
-    accountIdsEditing.insert(id, accountEditDescriptionEdit->text());
-    loadCustomIDTable();
-    checkCustomIDButtonStates();
-    accountEditDialog->close();
-}
-
-void JobTab::deleteCustomAccountID()
-{
-    QString id;
-    QString description;
-    // Nothing to delete without a current row (an emptied or refilled table).
-    if (!currentAccountRow(&id, &description)) {
-        checkCustomIDButtonStates();
-        return;
-    }
-    accountIdsEditing.remove(id);
-    loadCustomIDTable();
-    checkCustomIDButtonStates();
-    fillAccountIdCombo();
-}
-
-void JobTab::editCustomAccountID()
-{
-    QString id;
-    QString description;
-    if (!currentAccountRow(&id, &description)) {
-        checkCustomIDButtonStates();
-        return;
-    }
-    accountEditDialog->setWindowTitle(tr("Edit Account ID"));
-    accountEditIdEdit->setText(id);
-    accountEditDescriptionEdit->setText(description);
-    accountEditDialog->setWindowModality(Qt::WindowModal);
-    accountEditDialog->show();
-    loadCustomIDTable();
-    checkCustomIDButtonStates();
-    addingNewId = false;
-    editedId = accountEditIdEdit->text();
-}
-
-void JobTab::showNewCustomAccountIDDialog()
-{
-    accountEditDialog->setWindowTitle(tr("New Account ID"));
-    accountEditIdEdit->setEnabled(true);
-    accountEditIdEdit->clear();
-    accountEditDescriptionEdit->clear();
-    accountEditDialog->setWindowModality(Qt::WindowModal);
-    accountEditDialog->setFixedSize(300, 165);
-    accountEditDialog->adjustSize();
-    accountEditDialog->show();
-    addingNewId = true;
-    editedId.clear();
+    accountListDialog->editIds(accountIds);
 }
 
 void JobTab::saveTempAccountIDs()
 {
-    accountIds = accountIdsEditing;
+    accountIds = accountListDialog->editedIds();
     accountListDialog->hide();
     fillAccountIdCombo();
 }

@@ -5,12 +5,10 @@
 #include <QHash>
 #include <QString>
 
-class QDialog;
-class QDialogButtonBox;
+class AccountIdListDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
 
 // The Job page: job storage with an access code or a custom box, job
 // accounting with a typed ID or one from the queue's account-ID list, a
@@ -59,12 +57,9 @@ public:
     // choice of the same text is not taken for it; otherwise the text decides.
     bool showsJobStorage(const QString &shown) const;
 
-    bool addingNewId = false;
-    QString editedId;
-    // Account ID to description: the committed list and the copy the list
-    // dialog edits.
+    // Account ID to description: the list the page writes, which the list
+    // dialog edits a copy of.
     QHash<QString, QString> accountIds;
-    QHash<QString, QString> accountIdsEditing;
 
     // Job storage.
     QLabel *jobSettingsLabel = nullptr;
@@ -83,19 +78,7 @@ public:
     QLineEdit *accountIdEdit = nullptr;
     ComboBoxEx *accountIdCombo = nullptr;
     QPushButton *accountListButton = nullptr;
-    // The account-ID list dialog and the dialog for one entry.
-    QDialog *accountListDialog = nullptr;
-    QTableWidget *accountTable = nullptr;
-    QPushButton *newAccountButton = nullptr;
-    QPushButton *editAccountButton = nullptr;
-    QPushButton *deleteAccountButton = nullptr;
-    QDialogButtonBox *accountListButtons = nullptr;
-    QDialog *accountEditDialog = nullptr;
-    QLabel *accountEditIdLabel = nullptr;
-    QLineEdit *accountEditIdEdit = nullptr;
-    QLabel *accountEditDescriptionLabel = nullptr;
-    QLineEdit *accountEditDescriptionEdit = nullptr;
-    QDialogButtonBox *accountEditButtons = nullptr;
+    AccountIdListDialog *accountListDialog = nullptr;
     // Job name.
     QLabel *jobNameLabel = nullptr;
     QLabel *jobNameIcon = nullptr;
@@ -126,14 +109,7 @@ public slots:
     void toggleJobSettingsInput(const QString &choice);
     void toggleJobSettingsCheckBox(bool toggled);
     void toggleUserLogin();
-    void loadCustomIDTable();
-    void customAccountIDDoubleClicked(int row, int column);
-    void checkCustomIDButtonStates();
-    void createNewCustomAccountID();
-    void deleteCustomAccountID();
-    void editCustomAccountID();
     void jobEMailNotificationToggle(bool checked);
-    void showNewCustomAccountIDDialog();
     void showCustomAccountIDDialog();
     void saveTempAccountIDs();
     void selectJobAccount();
@@ -142,18 +118,13 @@ public slots:
 private:
     void buildStorageSection();
     void buildAccountingSection();
-    void buildAccountDialogs();
     void buildJobNameSection();
     void buildEmailSection();
     void buildUserLoginSection();
     void registerWidgets();
-    void layoutAccountDialogs();
     void layoutPage();
     void connectPage();
     void setStorageFieldsShown(bool accessCode, bool box);
-    // The account ID of the table's current row; false when there is none.
-    bool currentAccountRow(QString *id, QString *description) const;
-    void showAccountIdError(const QString &message);
 
     QString redStyle;
 };

@@ -1,6 +1,6 @@
 #include "watermarktab.h"
 
-#include "localecatalogue.h"
+#include "localelanguage.h"
 #include "optionstore.h"
 #include "pagewidgets.h"
 #include "settingsfile.h"

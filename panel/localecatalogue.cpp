@@ -1,9 +1,6 @@
 #include "localecatalogue.h"
 
-QString localeLanguage(const QString &localeName)
-{
-    return localeName.section(QLatin1Char('_'), 0, 0);
-}
+#include "localelanguage.h"
 
 QString catalogueForLocaleName(const QString &localeName)
 {
@@ -18,11 +15,4 @@ QString catalogueForLocaleName(const QString &localeName)
             return QString::fromLatin1(entry.catalogue);
     }
     return QStringLiteral(":/strings/english");
-}
-
-bool isEnglishLocale(const QString &localeName)
-{
-    // "C.UTF-8" is the C locale too.
-    const QString language = localeLanguage(localeName).section(QLatin1Char('.'), 0, 0);
-    return language == QLatin1String("en") || language == QLatin1String("C") || language == QLatin1String("POSIX");
 }

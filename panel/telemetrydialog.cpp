@@ -1,7 +1,7 @@
 #include "telemetrydialog.h"
 
 #include "atomicfile.h"
-#include "localecatalogue.h"
+#include "localelanguage.h"
 #include "sessionstate.h"
 #include "telemetryswitch.h"
 #include "userdatadir.h"

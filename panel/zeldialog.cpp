@@ -111,8 +111,6 @@ ZelDialog::ZelDialog(QWidget *parent)
     backdrop.setBrush(QPalette::All, QPalette::Window, QBrush(QPixmap(QStringLiteral(":/icons/background"))));
     setPalette(backdrop);
 
-    changingPrinter = false;
-
     printerTab = new PrinterTab(this);
     generalTab = new GeneralTab(this);
     bookletTab = new BookletTab(this);
@@ -624,9 +622,7 @@ void ZelDialog::printerChanged(int row, int collumn, int prev_row, int prev_coll
     for (Tab *page : qAsConst(tabs))
         updateTabEnabled(page);
 
-    changingPrinter = true;
-    profileChanged();
-    changingPrinter = false;
+    profileChanged(true);
 
     if (!cfgExists(currentOptionStore->printerName()))
         writeTolpoptions();
@@ -640,6 +636,11 @@ void ZelDialog::printerChanged(int row, int collumn, int prev_row, int prev_coll
 
 void ZelDialog::profileChanged()
 {
+    profileChanged(false);
+}
+
+void ZelDialog::profileChanged(bool newPrinter)
+{
     if (!currentOptionStore)
         return;
     // Every page asks for its stored values: one read of the file answers them.
@@ -648,7 +649,7 @@ void ZelDialog::profileChanged()
     for (int i = 0; i < tabs.size(); ++i) {
         Tab *page = tabs.at(i);
         if (page == printerTab) {
-            if (changingPrinter)
+            if (newPrinter)
                 printerTab->reload();
             else
                 printerTab->refreshOptionMarks();

@@ -54,6 +54,9 @@ public:
     void applyInstalledOptions();
     void runPasswordPrompt(const QStringList &installableWords);
     void writeOtherApplicationSettings(const SettingsSnapshot &snapshot);
+    // The pages load their stored values again; the printer page reloads
+    // whole for a new printer, else only marks its options.
+    void profileChanged(bool newPrinter);
     // Fits the window to its screen before it is shown, so it is placed
     // with the size it gets.
     void setVisible(bool visible) override;
@@ -89,7 +92,6 @@ public:
     UserLoginTab *userLoginTab = nullptr;
     TPXTab *tpxTab = nullptr;
     OptionCollector *optionCollector = nullptr;
-    bool changingPrinter = false;
     // Started while CUPS gave no answer: the user is told when the window
     // is first shown.
     bool cupsNoticeDue = false;
@@ -103,6 +105,7 @@ public slots:
     void unselectPrinters();
     void slotButtonApply();
     void printerChanged(int row, int collumn, int prev_row, int prev_collumn);
+    // A profile was loaded (the profile dialog connects to it by name).
     void profileChanged();
 
 protected:

@@ -74,6 +74,13 @@ QString Tab::storedValue(kOption *option) const
     return storedSetting(option->keyword());
 }
 
+const kChoice *Tab::loadedChoice(kOption *option) const
+{
+    const QString stored = storedValue(option);
+    kChoice *choice = stored.isNull() ? nullptr : option->choiceByName(stored);
+    return choice ? choice : option->defaultChoice();
+}
+
 QString Tab::storedSetting(const QString &key)
 {
     const QString value = readSettingValue(currentOptionStore ? currentOptionStore->printerName() : QString(), key);
@@ -281,18 +288,13 @@ void Tab::selectComboBoxValue(QComboBox *comboBox, kOption *option)
 {
     if (!comboBox || !option)
         return;
-    const QString stored = storedValue(option);
-    const kChoice *choice = stored.isNull() ? nullptr : option->choiceByName(stored);
-    const kChoice *fallback = option->defaultChoice();
-    int index = -1;
-    if (choice)
-        index = choiceItem(comboBox, choice);
-    if (index < 0) {
-        if (fallback)
-            index = choiceItem(comboBox, fallback);
-        else if (!choice && comboBox->count() > 0)
-            index = 0; // no default to fall back on: show the first choice
-    }
+    const kChoice *choice = loadedChoice(option);
+    int index = choice ? choiceItem(comboBox, choice) : -1;
+    // A stored choice without an item falls back on the default.
+    if (index < 0 && option->defaultChoice())
+        index = choiceItem(comboBox, option->defaultChoice());
+    else if (!choice && comboBox->count() > 0)
+        index = 0; // no default to fall back on: show the first choice
     comboBox->setCurrentIndex(index);
 }
 
@@ -300,10 +302,7 @@ void Tab::setCheckBoxValue(QCheckBox *checkBox, kOption *option)
 {
     if (!checkBox || !option)
         return;
-    const QString stored = storedValue(option);
-    const kChoice *choice = stored.isNull() ? nullptr : option->choiceByName(stored);
-    if (!choice)
-        choice = option->defaultChoice();
+    const kChoice *choice = loadedChoice(option);
     checkBox->setChecked(choice && choice->name() == trueName);
 }
 
@@ -315,10 +314,7 @@ void Tab::setButtonGroupValue(ZelButtonGroup *buttonGroup, kOption *option)
         buttonGroup->setEnabled(false);
         return;
     }
-    const QString stored = storedValue(option);
-    const kChoice *choice = stored.isNull() ? nullptr : option->choiceByName(stored);
-    if (!choice)
-        choice = option->defaultChoice();
+    const kChoice *choice = loadedChoice(option);
     // Each button's text picks its choice once; the button of the loaded
     // choice's text carries that choice, so a stored twin of the same text
     // is kept rather than swapped for the first.
@@ -339,10 +335,7 @@ void Tab::setCheckBoxButtonValue(ZelCheckBoxButton *checkBoxButton, kOption *opt
 {
     if (!checkBoxButton || !option)
         return;
-    const QString stored = storedValue(option);
-    const kChoice *choice = stored.isNull() ? nullptr : option->choiceByName(stored);
-    if (!choice)
-        choice = option->defaultChoice();
+    const kChoice *choice = loadedChoice(option);
     checkBoxButton->setChecked(choice && choice->name() == trueName);
 }
 

@@ -136,6 +136,9 @@ protected:
     // The stored value of an option in the active settings file, null when
     // there is none or no printer is selected.
     QString storedValue(kOption *option) const;
+    // The choice a widget loads: the stored value's, else the PPD default;
+    // null when neither names one.
+    const kChoice *loadedChoice(kOption *option) const;
     // The stored value of any settings key, the page's own keys included;
     // null when there is none.
     static QString storedSetting(const QString &key);

@@ -25,6 +25,57 @@
     </message>
 </context>
 <context>
+    <name>AccountIdListDialog</name>
+    <message>
+        <source>Account ID</source>
+        <translation>Konto-ID</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Account ID:</source>
+        <translation>Konto-ID:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Account ID Error</source>
+        <translation>Fehler bei der Konto-ID</translation>
+    </message>
+    <message>
+        <source>Account ID must be 1 to 8 numbers in length</source>
+        <translation>Die Konto-ID muss aus 1 bis 8 Ziffern bestehen</translation>
+    </message>
+    <message>
+        <source>This Account ID already exists.</source>
+        <translation>Diese Konto-ID ist bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>Edit Account ID</source>
+        <translation>Konto-ID bearbeiten</translation>
+    </message>
+    <message>
+        <source>New Account ID</source>
+        <translation>Neue Konto-ID</translation>
+    </message>
+</context>
+<context>
     <name>BookletTab</name>
     <message>
         <source>Layout</source>
@@ -375,10 +426,6 @@
         <translation>Der Benutzername muss mindestens ein Zeichen lang sein.</translation>
     </message>
     <message>
-        <source>This Account ID already exists.</source>
-        <translation>Diese Konto-ID ist bereits vorhanden.</translation>
-    </message>
-    <message>
         <source>Access code</source>
         <translation>Zugangscode</translation>
     </message>
@@ -405,34 +452,6 @@
     <message>
         <source>Account ID List</source>
         <translation>Konto-ID-Liste</translation>
-    </message>
-    <message>
-        <source>Account ID</source>
-        <translation>Konto-ID</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Beschreibung</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Neu</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Bearbeiten</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Account ID:</source>
-        <translation>Konto-ID:</translation>
-    </message>
-    <message>
-        <source>Description:</source>
-        <translation>Beschreibung:</translation>
     </message>
     <message>
         <source>Application defined</source>
@@ -489,18 +508,6 @@
     <message>
         <source>Job storage</source>
         <translation>Auftragsspeicher</translation>
-    </message>
-    <message>
-        <source>Account ID Error</source>
-        <translation>Fehler bei der Konto-ID</translation>
-    </message>
-    <message>
-        <source>Edit Account ID</source>
-        <translation>Konto-ID bearbeiten</translation>
-    </message>
-    <message>
-        <source>New Account ID</source>
-        <translation>Neue Konto-ID</translation>
     </message>
 </context>
 <context>

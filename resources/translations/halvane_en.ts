@@ -25,6 +25,57 @@
     </message>
 </context>
 <context>
+    <name>AccountIdListDialog</name>
+    <message>
+        <source>Account ID</source>
+        <translation>Account ID</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Account ID:</source>
+        <translation>Account ID:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>Account ID Error</source>
+        <translation>Account ID Error</translation>
+    </message>
+    <message>
+        <source>Account ID must be 1 to 8 numbers in length</source>
+        <translation>Account ID must be 1 to 8 numbers in length</translation>
+    </message>
+    <message>
+        <source>This Account ID already exists.</source>
+        <translation>This Account ID already exists.</translation>
+    </message>
+    <message>
+        <source>Edit Account ID</source>
+        <translation>Edit Account ID</translation>
+    </message>
+    <message>
+        <source>New Account ID</source>
+        <translation>New Account ID</translation>
+    </message>
+</context>
+<context>
     <name>BookletTab</name>
     <message>
         <source>Layout</source>
@@ -375,10 +426,6 @@
         <translation>User name must be at least one character long.</translation>
     </message>
     <message>
-        <source>This Account ID already exists.</source>
-        <translation>This Account ID already exists.</translation>
-    </message>
-    <message>
         <source>Access code</source>
         <translation>Access code</translation>
     </message>
@@ -405,34 +452,6 @@
     <message>
         <source>Account ID List</source>
         <translation>Account ID List</translation>
-    </message>
-    <message>
-        <source>Account ID</source>
-        <translation>Account ID</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>New</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Account ID:</source>
-        <translation>Account ID:</translation>
-    </message>
-    <message>
-        <source>Description:</source>
-        <translation>Description:</translation>
     </message>
     <message>
         <source>Application defined</source>
@@ -489,18 +508,6 @@
     <message>
         <source>Job storage</source>
         <translation>Job storage</translation>
-    </message>
-    <message>
-        <source>Account ID Error</source>
-        <translation>Account ID Error</translation>
-    </message>
-    <message>
-        <source>Edit Account ID</source>
-        <translation>Edit Account ID</translation>
-    </message>
-    <message>
-        <source>New Account ID</source>
-        <translation>New Account ID</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,57 @@
     </message>
 </context>
 <context>
+    <name>AccountIdListDialog</name>
+    <message>
+        <source>Account ID</source>
+        <translation>ID de cuenta</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Account ID:</source>
+        <translation>ID de cuenta:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Descripción:</translation>
+    </message>
+    <message>
+        <source>Account ID Error</source>
+        <translation>Error de ID de cuenta</translation>
+    </message>
+    <message>
+        <source>Account ID must be 1 to 8 numbers in length</source>
+        <translation>El ID de cuenta debe tener de 1 a 8 dígitos</translation>
+    </message>
+    <message>
+        <source>This Account ID already exists.</source>
+        <translation>Este ID de cuenta ya existe.</translation>
+    </message>
+    <message>
+        <source>Edit Account ID</source>
+        <translation>Editar ID de cuenta</translation>
+    </message>
+    <message>
+        <source>New Account ID</source>
+        <translation>Nuevo ID de cuenta</translation>
+    </message>
+</context>
+<context>
     <name>BookletTab</name>
     <message>
         <source>Layout</source>
@@ -375,10 +426,6 @@
         <translation>El nombre de usuario debe tener al menos un carácter.</translation>
     </message>
     <message>
-        <source>This Account ID already exists.</source>
-        <translation>Este ID de cuenta ya existe.</translation>
-    </message>
-    <message>
         <source>Access code</source>
         <translation>Código de acceso</translation>
     </message>
@@ -405,34 +452,6 @@
     <message>
         <source>Account ID List</source>
         <translation>Lista de ID de cuenta</translation>
-    </message>
-    <message>
-        <source>Account ID</source>
-        <translation>ID de cuenta</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Descripción</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Nuevo</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Editar</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Account ID:</source>
-        <translation>ID de cuenta:</translation>
-    </message>
-    <message>
-        <source>Description:</source>
-        <translation>Descripción:</translation>
     </message>
     <message>
         <source>Application defined</source>
@@ -489,18 +508,6 @@
     <message>
         <source>Job storage</source>
         <translation>Almacenamiento</translation>
-    </message>
-    <message>
-        <source>Account ID Error</source>
-        <translation>Error de ID de cuenta</translation>
-    </message>
-    <message>
-        <source>Edit Account ID</source>
-        <translation>Editar ID de cuenta</translation>
-    </message>
-    <message>
-        <source>New Account ID</source>
-        <translation>Nuevo ID de cuenta</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,57 @@
     </message>
 </context>
 <context>
+    <name>AccountIdListDialog</name>
+    <message>
+        <source>Account ID</source>
+        <translation>ID de compte</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Account ID:</source>
+        <translation>ID de compte&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Description&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Account ID Error</source>
+        <translation>Erreur d&apos;ID de compte</translation>
+    </message>
+    <message>
+        <source>Account ID must be 1 to 8 numbers in length</source>
+        <translation>L&apos;ID de compte doit comporter de 1 à 8 chiffres</translation>
+    </message>
+    <message>
+        <source>This Account ID already exists.</source>
+        <translation>Cet ID de compte existe déjà.</translation>
+    </message>
+    <message>
+        <source>Edit Account ID</source>
+        <translation>Modifier l&apos;ID de compte</translation>
+    </message>
+    <message>
+        <source>New Account ID</source>
+        <translation>Nouvel ID de compte</translation>
+    </message>
+</context>
+<context>
     <name>BookletTab</name>
     <message>
         <source>Layout</source>
@@ -375,10 +426,6 @@
         <translation>Le nom d&apos;utilisateur doit comporter au moins un caractère.</translation>
     </message>
     <message>
-        <source>This Account ID already exists.</source>
-        <translation>Cet ID de compte existe déjà.</translation>
-    </message>
-    <message>
         <source>Access code</source>
         <translation>Code d&apos;accès</translation>
     </message>
@@ -405,34 +452,6 @@
     <message>
         <source>Account ID List</source>
         <translation>Liste des ID de compte</translation>
-    </message>
-    <message>
-        <source>Account ID</source>
-        <translation>ID de compte</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Nouveau</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Modifier</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Account ID:</source>
-        <translation>ID de compte&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Description:</source>
-        <translation>Description&#xa0;:</translation>
     </message>
     <message>
         <source>Application defined</source>
@@ -489,18 +508,6 @@
     <message>
         <source>Job storage</source>
         <translation>Stockage de tâche</translation>
-    </message>
-    <message>
-        <source>Account ID Error</source>
-        <translation>Erreur d&apos;ID de compte</translation>
-    </message>
-    <message>
-        <source>Edit Account ID</source>
-        <translation>Modifier l&apos;ID de compte</translation>
-    </message>
-    <message>
-        <source>New Account ID</source>
-        <translation>Nouvel ID de compte</translation>
     </message>
 </context>
 <context>

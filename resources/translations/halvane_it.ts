@@ -25,6 +25,57 @@
     </message>
 </context>
 <context>
+    <name>AccountIdListDialog</name>
+    <message>
+        <source>Account ID</source>
+        <translation>ID account</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuovo</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Account ID:</source>
+        <translation>ID account:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Descrizione:</translation>
+    </message>
+    <message>
+        <source>Account ID Error</source>
+        <translation>Errore ID account</translation>
+    </message>
+    <message>
+        <source>Account ID must be 1 to 8 numbers in length</source>
+        <translation>L&apos;ID account deve essere di 1-8 cifre</translation>
+    </message>
+    <message>
+        <source>This Account ID already exists.</source>
+        <translation>Questo ID account esiste già.</translation>
+    </message>
+    <message>
+        <source>Edit Account ID</source>
+        <translation>Modifica ID account</translation>
+    </message>
+    <message>
+        <source>New Account ID</source>
+        <translation>Nuovo ID account</translation>
+    </message>
+</context>
+<context>
     <name>BookletTab</name>
     <message>
         <source>Layout</source>
@@ -375,10 +426,6 @@
         <translation>Il nome utente deve contenere almeno un carattere.</translation>
     </message>
     <message>
-        <source>This Account ID already exists.</source>
-        <translation>Questo ID account esiste già.</translation>
-    </message>
-    <message>
         <source>Access code</source>
         <translation>Codice di accesso</translation>
     </message>
@@ -405,34 +452,6 @@
     <message>
         <source>Account ID List</source>
         <translation>Elenco ID account</translation>
-    </message>
-    <message>
-        <source>Account ID</source>
-        <translation>ID account</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Descrizione</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Nuovo</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Modifica</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
-        <source>Account ID:</source>
-        <translation>ID account:</translation>
-    </message>
-    <message>
-        <source>Description:</source>
-        <translation>Descrizione:</translation>
     </message>
     <message>
         <source>Application defined</source>
@@ -489,18 +508,6 @@
     <message>
         <source>Job storage</source>
         <translation>Archiviazione lavoro</translation>
-    </message>
-    <message>
-        <source>Account ID Error</source>
-        <translation>Errore ID account</translation>
-    </message>
-    <message>
-        <source>Edit Account ID</source>
-        <translation>Modifica ID account</translation>
-    </message>
-    <message>
-        <source>New Account ID</source>
-        <translation>Nuovo ID account</translation>
     </message>
 </context>
 <context>

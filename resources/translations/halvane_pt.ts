@@ -25,6 +25,57 @@
     </message>
 </context>
 <context>
+    <name>AccountIdListDialog</name>
+    <message>
+        <source>Account ID</source>
+        <translation>ID de conta</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Account ID:</source>
+        <translation>ID de conta:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Descrição:</translation>
+    </message>
+    <message>
+        <source>Account ID Error</source>
+        <translation>Erro de ID de conta</translation>
+    </message>
+    <message>
+        <source>Account ID must be 1 to 8 numbers in length</source>
+        <translation>O ID de conta deve ter de 1 a 8 algarismos</translation>
+    </message>
+    <message>
+        <source>This Account ID already exists.</source>
+        <translation>Este ID de conta já existe.</translation>
+    </message>
+    <message>
+        <source>Edit Account ID</source>
+        <translation>Editar ID de conta</translation>
+    </message>
+    <message>
+        <source>New Account ID</source>
+        <translation>Novo ID de conta</translation>
+    </message>
+</context>
+<context>
     <name>BookletTab</name>
     <message>
         <source>Layout</source>
@@ -375,10 +426,6 @@
         <translation>O nome de utilizador deve ter pelo menos um carácter.</translation>
     </message>
     <message>
-        <source>This Account ID already exists.</source>
-        <translation>Este ID de conta já existe.</translation>
-    </message>
-    <message>
         <source>Access code</source>
         <translation>Código de acesso</translation>
     </message>
@@ -405,34 +452,6 @@
     <message>
         <source>Account ID List</source>
         <translation>Lista de IDs de conta</translation>
-    </message>
-    <message>
-        <source>Account ID</source>
-        <translation>ID de conta</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Descrição</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Novo</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Editar</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Account ID:</source>
-        <translation>ID de conta:</translation>
-    </message>
-    <message>
-        <source>Description:</source>
-        <translation>Descrição:</translation>
     </message>
     <message>
         <source>Application defined</source>
@@ -489,18 +508,6 @@
     <message>
         <source>Job storage</source>
         <translation>Armazenamento</translation>
-    </message>
-    <message>
-        <source>Account ID Error</source>
-        <translation>Erro de ID de conta</translation>
-    </message>
-    <message>
-        <source>Edit Account ID</source>
-        <translation>Editar ID de conta</translation>
-    </message>
-    <message>
-        <source>New Account ID</source>
-        <translation>Novo ID de conta</translation>
     </message>
 </context>
 <context>

@@ -246,9 +246,7 @@ int benchPrinterSwitch(const QString &dir, int rounds, QTextStream &out)
                 time.retranslateNs += timer.nsecsElapsed();
                 for (Tab *page : qAsConst(dialog.tabs))
                     dialog.updateTabEnabled(page);
-                dialog.changingPrinter = true;
-                dialog.profileChanged();
-                dialog.changingPrinter = false;
+                dialog.profileChanged(true);
                 time.reloadNs += timer.nsecsElapsed();
 
                 timer.restart();

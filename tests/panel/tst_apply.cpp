@@ -78,9 +78,7 @@ private:
         knownPrinterNames = ZelDialog::installedPrinterNames();
         for (Tab *page : qAsConst(dialog.tabs))
             dialog.updateTabEnabled(page);
-        dialog.changingPrinter = true;
-        dialog.profileChanged();
-        dialog.changingPrinter = false;
+        dialog.profileChanged(true);
         dialog.setConstraints();
     }
 

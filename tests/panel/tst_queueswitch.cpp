@@ -2,6 +2,7 @@
 // after other queues were visited, typed into and applied in the same run,
 // the queue's settings file and a profile saved on it hold the lines a fresh
 // start that picks the queue first writes.
+#include "accountidlistdialog.h"
 #include "boxrecorder.h"
 #include "dialogsession.h"
 #include "imagingtab.h"
@@ -166,11 +167,11 @@ void changeEveryPage(ZelDialog &dialog, Order order)
     if (dialog.tabWidget->isTabEnabled(dialog.tabWidget->indexOf(job)) && job->accountListButton->isVisibleTo(job)) {
         changeThroughDialog(job->accountListButton, [job](QDialog *) {
             onNextModal([job](QWidget *) {
-                QTest::keyClicks(job->accountEditIdEdit, QStringLiteral("77"));
-                QTest::keyClicks(job->accountEditDescriptionEdit, QStringLiteral("Team"));
-                job->accountEditButtons->button(QDialogButtonBox::Ok)->click();
+                QTest::keyClicks(job->accountListDialog->accountEditIdEdit, QStringLiteral("77"));
+                QTest::keyClicks(job->accountListDialog->accountEditDescriptionEdit, QStringLiteral("Team"));
+                job->accountListDialog->accountEditButtons->button(QDialogButtonBox::Ok)->click();
             });
-            job->newAccountButton->click();
+            job->accountListDialog->newAccountButton->click();
         });
     }
 }

@@ -3,6 +3,7 @@
 #include "aboutdialog.h"
 #include "licensedialog.h"
 #include "localecatalogue.h"
+#include "localelanguage.h"
 #include "modalhelper.h"
 #include "sessionstate.h"
 #include "telemetrydialog.h"

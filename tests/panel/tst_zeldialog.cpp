@@ -364,7 +364,6 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Halvane - Queue1"));
         QVERIFY(dialog.profilesButton->isEnabled());
         QCOMPARE(paneldriver::shownButtons(dialog), paneldriver::buttonsShowing(optionsConsistent));
-        QVERIFY(!dialog.changingPrinter);
     }
 
     void changeWithinTheSameRowDoesNothing()

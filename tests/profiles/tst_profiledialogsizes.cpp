@@ -4,6 +4,7 @@
 // the six languages, each language in a child process.
 #include "languagechild.h"
 #include "localecatalogue.h"
+#include "localelanguage.h"
 #include "panel/modalhelper.h"
 #include "profiledialog.h"
 #include "profileeditdialog.h"

@@ -3,6 +3,7 @@
 // to the settings file and through real lpoptions and read back, invalid
 // input keeping OK, Apply and "Save As..." off, and the print-accounting
 // switch blocking the job features.
+#include "accountidlistdialog.h"
 #include "boxrecorder.h"
 #include "jobtab.h"
 #include "kchoice.h"
@@ -125,12 +126,12 @@ private slots:
         page()->accountListButton->click();
         QVERIFY(page()->accountListDialog->isVisible());
         for (const QString &id : {QStringLiteral("9"), QStringLiteral("10")}) {
-            page()->newAccountButton->click();
-            QTest::keyClicks(page()->accountEditIdEdit, id);
-            QTest::keyClicks(page()->accountEditDescriptionEdit, "Team " + id);
-            page()->accountEditButtons->button(QDialogButtonBox::Ok)->click();
+            page()->accountListDialog->newAccountButton->click();
+            QTest::keyClicks(page()->accountListDialog->accountEditIdEdit, id);
+            QTest::keyClicks(page()->accountListDialog->accountEditDescriptionEdit, "Team " + id);
+            page()->accountListDialog->accountEditButtons->button(QDialogButtonBox::Ok)->click();
         }
-        page()->accountListButtons->button(QDialogButtonBox::Ok)->click();
+        page()->accountListDialog->accountListButtons->button(QDialogButtonBox::Ok)->click();
         QVERIFY(!page()->accountListDialog->isVisible());
         QCOMPARE(page()->accountIdCombo->currentText(), QStringLiteral("10"));
         QCOMPARE(verdict(), paneldriver::verdictShowing(true));

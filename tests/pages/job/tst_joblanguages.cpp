@@ -4,6 +4,7 @@
 // process, so every language runs in a child process of its own.
 #include "jobfixture.h"
 
+#include "accountidlistdialog.h"
 #include "languagechild.h"
 
 #include <QTranslator>
@@ -35,9 +36,9 @@ private:
     QTranslator m_translator;
 
     // In every language but English the texts must differ from the source.
-    void verifyTranslated(const QString &text, const char *source)
+    void verifyTranslated(const QString &text, const char *source, const char *context = "JobTab")
     {
-        QCOMPARE(text, translated(source));
+        QCOMPARE(text, QCoreApplication::translate(context, source));
         if (m_language != QLatin1String("en"))
             QVERIFY2(text != QLatin1String(source), source);
     }
@@ -123,6 +124,23 @@ private slots:
         m_page->accountModeCombo->setCurrentIndex(0);
         verifyTranslated(m_page->accountingLabel->toolTip(), "Account ID must be 1 to 8 numbers in length");
         QVERIFY(!m_pass->consistent);
+    }
+
+    // The account-ID list and its entry dialog speak the page's language, as
+    // built and after a new translation pass.
+    void accountListTranslated()
+    {
+        const AccountIdListDialog *list = m_page->accountListDialog;
+        for (int pass = 0; pass < 2; ++pass) {
+            const char *const context = "AccountIdListDialog";
+            verifyTranslated(list->windowTitle(), "Account ID", context);
+            verifyTranslated(list->newAccountButton->text(), "New", context);
+            verifyTranslated(list->editAccountButton->text(), "Edit", context);
+            verifyTranslated(list->deleteAccountButton->text(), "Delete", context);
+            verifyTranslated(list->accountEditIdLabel->text(), "Account ID:", context);
+            verifyTranslated(list->accountEditDescriptionLabel->text(), "Description:", context);
+            m_page->retranslateUi();
+        }
     }
 };
 

@@ -5,6 +5,7 @@
 // encryption against an outside oracle, and the account-ID list.
 #include "jobfixture.h"
 
+#include "accountidlistdialog.h"
 #include "boxrecorder.h"
 #include "secretoracle.h"
 #include "storedsecret.h"
@@ -123,26 +124,27 @@ class JobTabTest : public JobPageTest
     // Adds an entry through the account-ID dialog as a user does.
     void addAccount(const QString &id, const QString &description)
     {
-        m_page->newAccountButton->click();
-        QVERIFY(m_page->accountEditDialog->isVisible());
-        QCOMPARE(m_page->accountEditDialog->windowTitle(), QStringLiteral("New Account ID"));
-        QTest::keyClicks(m_page->accountEditIdEdit, id);
-        QTest::keyClicks(m_page->accountEditDescriptionEdit, description);
-        m_page->accountEditButtons->button(QDialogButtonBox::Ok)->click();
+        m_page->accountListDialog->newAccountButton->click();
+        QVERIFY(m_page->accountListDialog->accountEditDialog->isVisible());
+        QCOMPARE(m_page->accountListDialog->accountEditDialog->windowTitle(), QStringLiteral("New Account ID"));
+        QTest::keyClicks(m_page->accountListDialog->accountEditIdEdit, id);
+        QTest::keyClicks(m_page->accountListDialog->accountEditDescriptionEdit, description);
+        m_page->accountListDialog->accountEditButtons->button(QDialogButtonBox::Ok)->click();
     }
 
     QStringList tableRows() const
     {
         QStringList rows;
-        for (int row = 0; row < m_page->accountTable->rowCount(); ++row)
-            rows << m_page->accountTable->item(row, 0)->text() + "=" + m_page->accountTable->item(row, 1)->text();
+        for (int row = 0; row < m_page->accountListDialog->accountTable->rowCount(); ++row)
+            rows << m_page->accountListDialog->accountTable->item(row, 0)->text() + "="
+                        + m_page->accountListDialog->accountTable->item(row, 1)->text();
         return rows;
     }
 
     int rowOf(const QString &id) const
     {
-        for (int row = 0; row < m_page->accountTable->rowCount(); ++row) {
-            if (m_page->accountTable->item(row, 0)->text() == id)
+        for (int row = 0; row < m_page->accountListDialog->accountTable->rowCount(); ++row) {
+            if (m_page->accountListDialog->accountTable->item(row, 0)->text() == id)
                 return row;
         }
         return -1;
@@ -170,7 +172,7 @@ private slots:
         QVERIFY(!m_page->jobNameEdit->isEnabled());
         QVERIFY(m_page->accountListDialog->isHidden());
         QCOMPARE(m_page->accountListDialog->windowModality(), Qt::WindowModal);
-        QCOMPARE(m_page->accountTable->columnCount(), 2);
+        QCOMPARE(m_page->accountListDialog->accountTable->columnCount(), 2);
         QVERIFY(m_page->emailErrorLabel->styleSheet().startsWith("QLabel{color: red;"));
         // Unchecked, storage stands for "None", which its list leaves out.
         QCOMPARE(m_page->storageButton->dependentValue(m_page->storageCombo), QStringLiteral("None"));
@@ -214,7 +216,8 @@ private slots:
             {"boxpw", m_page->boxPasswordEdit},      {"id", m_page->accountIdEdit},
             {"jobname", m_page->jobNameEdit},        {"login", m_page->loginNameEdit},
             {"password", m_page->loginPasswordEdit}, {"email", m_page->emailEdit},
-            {"listid", m_page->accountEditIdEdit},   {"description", m_page->accountEditDescriptionEdit}};
+            {"listid", m_page->accountListDialog->accountEditIdEdit},
+            {"description", m_page->accountListDialog->accountEditDescriptionEdit}};
         QLineEdit *edit = fields.value(field);
         QVERIFY(edit);
         // Only what the field admits is under test here; with accounting
@@ -953,51 +956,51 @@ private slots:
         m_page->accountListButton->click();
         QVERIFY(m_page->accountListDialog->isVisible());
         QCOMPARE(tableRows(), QStringList{"20=Sales"});
-        QVERIFY(!m_page->editAccountButton->isEnabled());
-        QVERIFY(!m_page->deleteAccountButton->isEnabled());
-        QVERIFY(m_page->newAccountButton->isEnabled());
+        QVERIFY(!m_page->accountListDialog->editAccountButton->isEnabled());
+        QVERIFY(!m_page->accountListDialog->deleteAccountButton->isEnabled());
+        QVERIFY(m_page->accountListDialog->newAccountButton->isEnabled());
 
         addAccount("9", "Nine");
-        QVERIFY(!m_page->accountEditDialog->isVisible());
+        QVERIFY(!m_page->accountListDialog->accountEditDialog->isVisible());
         addAccount("100", "x=y");
         QCOMPARE(tableRows(), QStringList({"100=x=y", "20=Sales", "9=Nine"}));
 
         // Refused, with the dialog left open as it was.
         addAccount("9", "again");
         QCOMPARE(boxes.boxes, QStringList{"Account ID Error|This Account ID already exists."});
-        QVERIFY(m_page->accountEditDialog->isVisible());
-        QCOMPARE(m_page->accountEditIdEdit->text(), QStringLiteral("9"));
-        m_page->accountEditButtons->button(QDialogButtonBox::Cancel)->click();
+        QVERIFY(m_page->accountListDialog->accountEditDialog->isVisible());
+        QCOMPARE(m_page->accountListDialog->accountEditIdEdit->text(), QStringLiteral("9"));
+        m_page->accountListDialog->accountEditButtons->button(QDialogButtonBox::Cancel)->click();
         addAccount("", "no ID");
         QCOMPARE(boxes.boxes.last(), QStringLiteral("Account ID Error|Account ID must be 1 to 8 numbers in length"));
-        m_page->accountEditButtons->button(QDialogButtonBox::Cancel)->click();
+        m_page->accountListDialog->accountEditButtons->button(QDialogButtonBox::Cancel)->click();
         QCOMPARE(tableRows(), QStringList({"100=x=y", "20=Sales", "9=Nine"}));
 
         // Edit: a new description keeps the ID; a new ID replaces the entry;
         // an ID that is listed already is refused.
-        m_page->accountTable->setCurrentCell(rowOf("20"), 0);
-        QVERIFY(m_page->editAccountButton->isEnabled());
-        m_page->editAccountButton->click();
-        QCOMPARE(m_page->accountEditDialog->windowTitle(), QStringLiteral("Edit Account ID"));
-        QCOMPARE(m_page->accountEditDescriptionEdit->text(), QStringLiteral("Sales"));
-        type(m_page->accountEditDescriptionEdit, "Sales team");
-        m_page->accountEditButtons->button(QDialogButtonBox::Ok)->click();
+        m_page->accountListDialog->accountTable->setCurrentCell(rowOf("20"), 0);
+        QVERIFY(m_page->accountListDialog->editAccountButton->isEnabled());
+        m_page->accountListDialog->editAccountButton->click();
+        QCOMPARE(m_page->accountListDialog->accountEditDialog->windowTitle(), QStringLiteral("Edit Account ID"));
+        QCOMPARE(m_page->accountListDialog->accountEditDescriptionEdit->text(), QStringLiteral("Sales"));
+        type(m_page->accountListDialog->accountEditDescriptionEdit, "Sales team");
+        m_page->accountListDialog->accountEditButtons->button(QDialogButtonBox::Ok)->click();
         QCOMPARE(tableRows(), QStringList({"100=x=y", "20=Sales team", "9=Nine"}));
-        m_page->accountTable->setCurrentCell(rowOf("9"), 1);
-        emit m_page->accountTable->cellDoubleClicked(rowOf("9"), 1);
-        type(m_page->accountEditIdEdit, "90");
-        m_page->accountEditButtons->button(QDialogButtonBox::Ok)->click();
+        m_page->accountListDialog->accountTable->setCurrentCell(rowOf("9"), 1);
+        emit m_page->accountListDialog->accountTable->cellDoubleClicked(rowOf("9"), 1);
+        type(m_page->accountListDialog->accountEditIdEdit, "90");
+        m_page->accountListDialog->accountEditButtons->button(QDialogButtonBox::Ok)->click();
         QCOMPARE(tableRows(), QStringList({"100=x=y", "20=Sales team", "90=Nine"}));
-        m_page->accountTable->setCurrentCell(rowOf("90"), 0);
-        m_page->editAccountButton->click();
-        type(m_page->accountEditIdEdit, "100");
-        m_page->accountEditButtons->button(QDialogButtonBox::Ok)->click();
+        m_page->accountListDialog->accountTable->setCurrentCell(rowOf("90"), 0);
+        m_page->accountListDialog->editAccountButton->click();
+        type(m_page->accountListDialog->accountEditIdEdit, "100");
+        m_page->accountListDialog->accountEditButtons->button(QDialogButtonBox::Ok)->click();
         QCOMPARE(boxes.boxes.last(), QStringLiteral("Account ID Error|This Account ID already exists."));
-        m_page->accountEditButtons->button(QDialogButtonBox::Cancel)->click();
+        m_page->accountListDialog->accountEditButtons->button(QDialogButtonBox::Cancel)->click();
 
         // Nothing is committed before OK.
         QCOMPARE(storedList(), QStringList{"20=Sales"});
-        m_page->accountListButtons->button(QDialogButtonBox::Ok)->click();
+        m_page->accountListDialog->accountListButtons->button(QDialogButtonBox::Ok)->click();
         QVERIFY(!m_page->accountListDialog->isVisible());
         QCOMPARE(storedList(), QStringList({"100=x=y", "20=Sales team", "90=Nine"}));
         QCOMPARE(items(m_page->accountIdCombo), QStringList({"100", "20", "90"}));
@@ -1008,11 +1011,11 @@ private slots:
         // first ID again.
         m_page->accountIdCombo->setCurrentIndex(2);
         m_page->accountListButton->click();
-        m_page->accountTable->setCurrentCell(rowOf("20"), 0);
-        m_page->deleteAccountButton->click();
+        m_page->accountListDialog->accountTable->setCurrentCell(rowOf("20"), 0);
+        m_page->accountListDialog->deleteAccountButton->click();
         QCOMPARE(tableRows(), QStringList({"100=x=y", "90=Nine"}));
         QCOMPARE(m_page->accountIdCombo->currentText(), QStringLiteral("100"));
-        m_page->accountListButtons->button(QDialogButtonBox::Cancel)->click();
+        m_page->accountListDialog->accountListButtons->button(QDialogButtonBox::Cancel)->click();
         QCOMPARE(storedList(), QStringList({"100=x=y", "20=Sales team", "90=Nine"}));
         QCOMPARE(QStringList(boxes.boxes).size(), 3);
 
@@ -1029,32 +1032,32 @@ private slots:
         click(m_page->accountingButton);
         m_page->accountModeCombo->setCurrentIndex(1);
         m_page->accountListButton->click();
-        QCOMPARE(m_page->accountTable->currentRow(), -1);
-        m_page->editCustomAccountID();
-        m_page->deleteCustomAccountID();
-        m_page->customAccountIDDoubleClicked(7, 3);
-        QVERIFY(!m_page->accountEditDialog->isVisible());
+        QCOMPARE(m_page->accountListDialog->accountTable->currentRow(), -1);
+        m_page->accountListDialog->editCustomAccountID();
+        m_page->accountListDialog->deleteCustomAccountID();
+        m_page->accountListDialog->customAccountIDDoubleClicked(7, 3);
+        QVERIFY(!m_page->accountListDialog->accountEditDialog->isVisible());
         QCOMPARE(tableRows(), QStringList({"1=One", "2=Two"}));
 
         // After a delete the table is filled afresh and has no current row.
-        m_page->accountTable->setCurrentCell(0, 0);
-        m_page->deleteCustomAccountID();
+        m_page->accountListDialog->accountTable->setCurrentCell(0, 0);
+        m_page->accountListDialog->deleteCustomAccountID();
         QCOMPARE(tableRows(), QStringList{"2=Two"});
-        QVERIFY(!m_page->deleteAccountButton->isEnabled());
-        m_page->deleteCustomAccountID();
-        m_page->editCustomAccountID();
+        QVERIFY(!m_page->accountListDialog->deleteAccountButton->isEnabled());
+        m_page->accountListDialog->deleteCustomAccountID();
+        m_page->accountListDialog->editCustomAccountID();
         QCOMPARE(tableRows(), QStringList{"2=Two"});
-        QVERIFY(!m_page->accountEditDialog->isVisible());
+        QVERIFY(!m_page->accountListDialog->accountEditDialog->isVisible());
 
         // An empty table.
-        m_page->accountTable->setCurrentCell(0, 0);
-        m_page->deleteCustomAccountID();
-        QCOMPARE(m_page->accountTable->rowCount(), 0);
-        m_page->deleteCustomAccountID();
-        m_page->editCustomAccountID();
-        QVERIFY(!m_page->editAccountButton->isEnabled());
-        QVERIFY(!m_page->accountEditDialog->isVisible());
-        m_page->accountListButtons->button(QDialogButtonBox::Ok)->click();
+        m_page->accountListDialog->accountTable->setCurrentCell(0, 0);
+        m_page->accountListDialog->deleteCustomAccountID();
+        QCOMPARE(m_page->accountListDialog->accountTable->rowCount(), 0);
+        m_page->accountListDialog->deleteCustomAccountID();
+        m_page->accountListDialog->editCustomAccountID();
+        QVERIFY(!m_page->accountListDialog->editAccountButton->isEnabled());
+        QVERIFY(!m_page->accountListDialog->accountEditDialog->isVisible());
+        m_page->accountListDialog->accountListButtons->button(QDialogButtonBox::Ok)->click();
         QVERIFY(storedList().isEmpty());
         QVERIFY(!m_pass->consistent);
         QCOMPARE(m_page->accountingLabel->toolTip(), msgAccountList);

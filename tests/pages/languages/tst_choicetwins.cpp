@@ -8,6 +8,7 @@
 #include "dialogsession.h"
 #include "fixturestore.h"
 #include "localecatalogue.h"
+#include "localelanguage.h"
 #include "panel/commandstandin.h"
 #include "panel/modalhelper.h"
 #include "paneldriver.h"

@@ -10,9 +10,11 @@
 #include "dialogsession.h"
 #include "languagechild.h"
 #include "localecatalogue.h"
+#include "localelanguage.h"
 #include "paneldriver.h"
 
 #include "aboutdialog.h"
+#include "accountidlistdialog.h"
 #include "adjustmentdialog.h"
 #include "imagingtab.h"
 #include "jobtab.h"
@@ -311,7 +313,7 @@ private slots:
             {dialog.imagingTab->colorDialog(), QStringLiteral("colour adjustment")},
             {dialog.imagingTab->monoAdjustmentDialog(), QStringLiteral("monochrome adjustment")},
             {dialog.jobTab->accountListDialog, QStringLiteral("account-ID list")},
-            {dialog.jobTab->accountEditDialog, QStringLiteral("account-ID editor")},
+            {dialog.jobTab->accountListDialog->accountEditDialog, QStringLiteral("account-ID editor")},
             {dialog.aboutDialog, QStringLiteral("About")},
         };
         for (const auto &each : inner) {
