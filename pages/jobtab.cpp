@@ -89,6 +89,11 @@ QString customValue(const QString &choiceName)
 {
     return choiceName.mid(customPrefix.size());
 }
+
+// The words of the printers' "JobStorage" choice, in this page's context as
+// the storage list's other words are; the page finds that choice by its name,
+// so only the catalogue carries them.
+[[maybe_unused]] const char *const jobStorageWords = QT_TRANSLATE_NOOP("JobTab", "Job storage");
 }
 
 JobTab::JobTab(QWidget *dialog)
