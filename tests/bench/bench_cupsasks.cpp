@@ -8,7 +8,6 @@
 // stops a private cupsd of its own:
 //   build/tests/bench/bench_cupsasks [queues to add, default 64] [Applies, default 5]
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -21,8 +20,8 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <unistd.h>
 
+#include "benchuser.h"
 #include "owncups.h"
 #include "printertab.h"
 #include "processrunner.h"
@@ -151,21 +150,10 @@ int main(int argc, char **argv)
     const int added = argc > 1 ? qMax(0, atoi(argv[1])) : 64;
     const int applies = argc > 2 ? qMax(1, atoi(argv[2])) : 5;
     QTextStream out(stdout);
-    if (geteuid() == 0) {
-        out << "run this as an ordinary user: the panel refuses root\n";
+    BenchUser user;
+    if (!user.make(out))
         return 1;
-    }
-
-    // A user directory of its own, answered, so no first-run question, and a
-    // HOME of its own for lpoptions to write in.
-    const QString user = QStringLiteral("halvane-bench-%1").arg(QCoreApplication::applicationPid());
-    qputenv("USER", user.toLatin1());
-    const QString userDir = QStringLiteral("/usr/share/quorvan/") + user + QLatin1Char('/');
-    if (!QDir().mkpath(userDir)) {
-        out << "cannot make " << userDir << " (/usr/share/quorvan must be writable for every user)\n";
-        return 1;
-    }
-    QFile(userDir + QStringLiteral("Settings")).open(QIODevice::WriteOnly);
+    // A HOME of its own for lpoptions to write in.
     QTemporaryDir home;
     qputenv("HOME", QFile::encodeName(home.path()));
 
@@ -214,6 +202,5 @@ int main(int argc, char **argv)
             status = 1;
     }
     cups.stop();
-    QDir(userDir).removeRecursively();
     return status;
 }

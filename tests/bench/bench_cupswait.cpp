@@ -9,15 +9,12 @@
 // stops a private cupsd of its own:
 //   build/tests/bench/bench_cupswait [seconds to watch the wait, default 40]
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextStream>
 
-#include <unistd.h>
-
+#include "benchuser.h"
 #include "boxrecorder.h"
 #include "generaltab.h"
 #include "owncups.h"
@@ -48,20 +45,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const int watchMs = (argc > 1 ? qMax(1, atoi(argv[1])) : 40) * 1000;
     QTextStream out(stdout);
-    if (geteuid() == 0) {
-        out << "run this as an ordinary user: the panel refuses root\n";
+    BenchUser user;
+    if (!user.make(out))
         return 1;
-    }
-
-    // A user directory of its own, answered, so no first-run question.
-    const QString user = QStringLiteral("halvane-bench-%1").arg(QCoreApplication::applicationPid());
-    qputenv("USER", user.toLatin1());
-    const QString userDir = QStringLiteral("/usr/share/quorvan/") + user + QLatin1Char('/');
-    if (!QDir().mkpath(userDir)) {
-        out << "cannot make " << userDir << " (/usr/share/quorvan must be writable for every user)\n";
-        return 1;
-    }
-    QFile(userDir + QStringLiteral("Settings")).open(QIODevice::WriteOnly);
 
     OwnCups cups;
     if (!cups.start({queue + QStringLiteral("=cups-color.ppd")})) {
@@ -124,6 +110,5 @@ int main(int argc, char **argv)
         }
     }
     cups.stop();
-    QDir(userDir).removeRecursively();
     return status;
 }

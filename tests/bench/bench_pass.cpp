@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
@@ -25,6 +24,7 @@
 #include <cups/ppd.h>
 #include <unistd.h>
 
+#include "benchuser.h"
 #include "kchoice.h"
 #include "koption.h"
 #include "optioncollector.h"
@@ -323,20 +323,10 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 50;
     QTextStream out(stdout);
-    if (geteuid() == 0) {
-        out << "run this as an ordinary user: the panel refuses root\n";
+    BenchUser user;
+    if (!user.make(out))
         return 1;
-    }
-
-    // A user directory of its own, answered, so no first-run question.
-    const QString user = QStringLiteral("halvane-bench-%1").arg(QCoreApplication::applicationPid());
-    qputenv("USER", user.toLatin1());
-    const QString dir = QStringLiteral("/usr/share/quorvan/") + user + QLatin1Char('/');
-    if (!QDir().mkpath(dir)) {
-        out << "cannot make " << dir << " (/usr/share/quorvan must be writable for every user)\n";
-        return 1;
-    }
-    QFile(dir + QStringLiteral("Settings")).open(QIODevice::WriteOnly);
+    const QString dir = user.dir;
     // A settings file exists, so the printer change runs no lpoptions.
     QFile(dir + QStringLiteral("Bench.cfg")).open(QIODevice::WriteOnly);
 
@@ -414,6 +404,5 @@ int main(int argc, char **argv)
     ppdClose(ppd);
     if (status == 0)
         status = benchPrinterSwitch(dir, qMax(1, rounds / 5), out);
-    QDir(dir).removeRecursively();
     return status;
 }
