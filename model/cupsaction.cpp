@@ -1,6 +1,7 @@
 #include "cupsaction.h"
 
 #include <QDeadlineTimer>
+#include <QHash>
 #include <QtGlobal>
 
 #include <atomic>
@@ -31,11 +32,18 @@ struct CupsAction::Shared
 
 struct CupsAction::Thread
 {
+    struct PpdAnswer
+    {
+        time_t since = 0;
+        bool notModified = false;
+    };
+
     std::shared_ptr<Shared> shared;
     int depth = 0;
     http_t *http = nullptr;
     bool connectTried = false;
     std::shared_ptr<const CupsDestinationList> destinations;
+    QHash<QString, PpdAnswer> ppdAnswers;
 };
 
 namespace {
@@ -147,4 +155,20 @@ std::shared_ptr<const CupsDestinationList> CupsAction::keptDestinations() const
 void CupsAction::keepDestinations(const std::shared_ptr<const CupsDestinationList> &list)
 {
     thread->destinations = list;
+}
+
+void CupsAction::keepPpdAnswer(const QString &queue, time_t since, bool notModified)
+{
+    thread->ppdAnswers.insert(queue, {since, notModified});
+}
+
+bool CupsAction::ppdUnchangedSince(const QString &queue, time_t since) const
+{
+    const auto answer = thread->ppdAnswers.constFind(queue);
+    if (answer == thread->ppdAnswers.constEnd() || since <= 0)
+        return false;
+    // Not modified since an earlier time: not since any later one either.
+    // A copy fetched says nothing of the PPD before it, only that it is
+    // the one of its own stamp.
+    return answer->notModified ? since >= answer->since : since == answer->since;
 }

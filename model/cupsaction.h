@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+
+#include <ctime>
 #include <memory>
 
 #include <cups/cups.h>
@@ -70,6 +73,14 @@ public:
     // The destination list once asked in this action, in this thread.
     std::shared_ptr<const CupsDestinationList> keptDestinations() const;
     void keepDestinations(const std::shared_ptr<const CupsDestinationList> &list);
+
+    // The last thing CUPS said in this action, in this thread, of a queue's
+    // PPD: a copy of it was fetched with that stamp, or it was not modified
+    // since then.
+    void keepPpdAnswer(const QString &queue, time_t since, bool notModified);
+    // By that answer, the queue's PPD is still the one a copy fetched with
+    // that stamp was made from.
+    bool ppdUnchangedSince(const QString &queue, time_t since) const;
 
     // The action as one thread holds it (in cupsaction.cpp).
     struct Thread;

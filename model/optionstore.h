@@ -1,9 +1,12 @@
 #pragma once
 
+#include "ppdstamp.h"
+
 #include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 class kOption;
 
@@ -22,6 +25,14 @@ public:
     QString modelName() const { return m_modelName; }
     void setRasterOrPdfFilter(bool flag) { m_rasterOrPdfFilter = flag; }
     bool hasRasterOrPdfFilter() const { return m_rasterOrPdfFilter; }
+    // The keywords of the PPD's top-level options in file order, as lpoptions
+    // gets them, and the stamp CUPS gave the copy of the PPD (none for a PPD
+    // not fetched through QueuePpd): while CUPS says it has not changed, Apply
+    // needs no copy again.
+    void setPpdKeywords(const QStringList &keywords) { m_ppdKeywords = keywords; }
+    QStringList ppdKeywords() const { return m_ppdKeywords; }
+    void setPpdStamp(const PpdStamp &stamp) { m_ppdStamp = stamp; }
+    PpdStamp ppdStamp() const { return m_ppdStamp; }
 
     void addOption(kOption *option);
     kOption *option(const QString &keyword) const { return m_options.value(keyword, nullptr); }
@@ -39,6 +50,8 @@ private:
     bool m_rasterOrPdfFilter = false;
     QString m_printerName;
     QString m_modelName;
+    QStringList m_ppdKeywords;
+    PpdStamp m_ppdStamp;
     QHash<QString, kOption *> m_options;
     // Options replaced under their keyword: rules of other choices may still
     // point at them, so they live as long as the store.

@@ -204,6 +204,7 @@ void importPpd(ppd_file_t *ppd, OptionStore *store)
     if (hasLocalizedAttributes(ppd))
         ppdLocalize(ppd);
     importPpdFilters(ppd, store);
+    store->setPpdKeywords(ppdTopLevelKeywords(ppd));
     // The PPD's constraints are matched on the options as they are made.
     ImportedOptions imported;
     importOptions(ppd, store, ppd->num_consts > 0 ? &imported : nullptr);
@@ -219,6 +220,17 @@ void importPpd(ppd_file_t *ppd, OptionStore *store)
     setOptionLevels(store);
     importGroupConstraints(ppd, store);
     addDerivedConstraints(store);
+}
+
+QStringList ppdTopLevelKeywords(ppd_file_t *ppd)
+{
+    QStringList keywords;
+    for (int g = 0; g < ppd->num_groups; ++g) {
+        const ppd_group_t &group = ppd->groups[g];
+        for (int o = 0; o < group.num_options; ++o)
+            keywords << QString::fromLatin1(group.options[o].keyword);
+    }
+    return keywords;
 }
 
 void importPpdFilters(ppd_file_t *ppd, OptionStore *store)

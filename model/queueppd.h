@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ppdstamp.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -11,7 +13,10 @@
 class QueuePpd
 {
 public:
-    explicit QueuePpd(const QString &queue);
+    // Given the stamp of an earlier copy, CUPS sends the PPD only when it
+    // changed since (asked once per CupsAction): else it is unchanged, and
+    // there is no ppd.
+    explicit QueuePpd(const QString &queue, const PpdStamp &known = PpdStamp());
     ~QueuePpd();
     QueuePpd(const QueuePpd &) = delete;
     QueuePpd &operator=(const QueuePpd &) = delete;
@@ -19,7 +24,20 @@ public:
     // The folder the copies go to, as the user is told of it.
     static QString temporaryFolder();
 
+    // libcups stamps a copy with the time of the server's answer, to the
+    // second, and cupsd says "not modified" while the PPD's own time is not
+    // later than the one asked with: a change within that second, or one
+    // whose file time the kernel's coarse clock set a moment behind, would
+    // pass unseen. Asked with a time this much earlier, none does; a PPD
+    // changed just before it was fetched is fetched once more.
+    static constexpr int stampMarginSeconds = 2;
+
     ppd_file_t *ppd = nullptr;
+    // CUPS said the PPD is the one of the stamp given.
+    bool unchanged = false;
+    // To ask with next time: the stamp given when unchanged, a new one with
+    // a fetched copy, none when libcups linked the server's file instead.
+    PpdStamp stamp;
     // No PPD because CUPS gave no answer, not because the queue has none.
     bool unanswered = false;
     // No PPD because its copy could not be made in full in the temporary

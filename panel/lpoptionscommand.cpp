@@ -1,6 +1,8 @@
 #include "lpoptionscommand.h"
 
 #include "cupsaction.h"
+#include "optionstore.h"
+#include "ppdimport.h"
 #include "queuedefaults.h"
 #include "queueppd.h"
 
@@ -9,25 +11,12 @@
 #include <cups/cups.h>
 #include <cups/ppd.h>
 
-namespace {
-QStringList topLevelKeywords(ppd_file_t *ppd)
-{
-    QStringList keywords;
-    for (int g = 0; g < ppd->num_groups; ++g) {
-        const ppd_group_t &group = ppd->groups[g];
-        for (int o = 0; o < group.num_options; ++o)
-            keywords << QString::fromLatin1(group.options[o].keyword);
-    }
-    return keywords;
-}
-}
-
 bool LpoptionsCommand::ppdFileKeywords(const QString &ppdPath, QStringList *keywords)
 {
     ppd_file_t *ppd = ppdOpenFile(QFile::encodeName(ppdPath).constData());
     if (!ppd)
         return false;
-    *keywords = topLevelKeywords(ppd);
+    *keywords = ppdTopLevelKeywords(ppd);
     ppdClose(ppd);
     return true;
 }
@@ -42,7 +31,7 @@ bool LpoptionsCommand::queuePpdKeywords(const QString &queueName, QStringList *k
         *copyFailed = queuePpd.copyFailed;
     if (!queuePpd.ppd)
         return false;
-    *keywords = topLevelKeywords(queuePpd.ppd);
+    *keywords = ppdTopLevelKeywords(queuePpd.ppd);
     return true;
 }
 
@@ -79,16 +68,24 @@ LpoptionsCommand::Outcome LpoptionsCommand::readBack(const QString &queueName, c
     return Outcome::Taken;
 }
 
-LpoptionsCommand::Outcome LpoptionsCommand::apply(const QString &queueName, const SettingsSnapshot &snapshot,
-                                                  int timeout)
+LpoptionsCommand::Outcome LpoptionsCommand::apply(OptionStore &store, const SettingsSnapshot &snapshot, int timeout)
 {
     CupsAction cups;
-    QStringList keywords;
-    bool unanswered = false;
-    bool copyFailed = false;
-    if (!queuePpdKeywords(queueName, &keywords, &unanswered, &copyFailed))
-        return unanswered ? Outcome::Unanswered : copyFailed ? Outcome::CopyFailed : Outcome::NotTaken;
-    const QStringList words = arguments(queueName, keywords, snapshot);
+    const QString queueName = store.printerName();
+    {
+        const QueuePpd queuePpd(queueName, store.ppdStamp());
+        if (queuePpd.unanswered)
+            return Outcome::Unanswered;
+        if (queuePpd.copyFailed)
+            return Outcome::CopyFailed;
+        if (queuePpd.ppd) {
+            store.setPpdKeywords(ppdTopLevelKeywords(queuePpd.ppd));
+            store.setPpdStamp(queuePpd.stamp);
+        } else if (!queuePpd.unchanged) {
+            return Outcome::NotTaken;
+        }
+    }
+    const QStringList words = arguments(queueName, store.ppdKeywords(), snapshot);
     const int limit = cups.programLimitMs(timeout);
     if (limit <= 0)
         return Outcome::Unanswered;

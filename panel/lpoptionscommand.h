@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class OptionStore;
+
 // Makes the PPD options the user's default options for a queue through
 // lpoptions. Each "-o KEY=VALUE" is one argument, byte for byte: nothing is
 // split at blanks, and no shell sees any of it.
@@ -45,9 +47,12 @@ public:
     // hold what each "-o" set, as lpoptions read it.
     static Outcome readBack(const QString &queueName, const QStringList &arguments);
 
-    // The whole road: the PPD's keywords, lpoptions with the snapshot's
-    // values, then the read-back, in the open CupsAction. lpoptions gets what
-    // is left of it, at most timeout; killed at that limit it had no answer
-    // from CUPS. Taken only when the run succeeded too.
-    static Outcome apply(const QString &queueName, const SettingsSnapshot &snapshot, int timeout = timeoutMs);
+    // The whole road for the store's queue: the PPD's keywords, lpoptions
+    // with the snapshot's values, then the read-back, in the open CupsAction.
+    // The keywords are the store's while CUPS says its PPD has not changed;
+    // those of a changed one (the root road rewrites it) become the store's.
+    // lpoptions gets what is left of the action, at most timeout; killed at
+    // that limit it had no answer from CUPS. Taken only when the run
+    // succeeded too.
+    static Outcome apply(OptionStore &store, const SettingsSnapshot &snapshot, int timeout = timeoutMs);
 };

@@ -15,6 +15,8 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QThread>
@@ -52,6 +54,53 @@ bool isMakerPpd(ppd_file_t *ppd)
 
     ppd_attr_t *deviceId = ppdFindAttr(ppd, "1284DeviceID", nullptr);
     return deviceId && deviceId->value && strstr(deviceId->value, "MFG:ZENT");
+}
+
+// The maker test's answer on a queue's PPD, with the stamp of the copy it
+// was made on: while CUPS says the PPD has not changed, a listing takes the
+// answer again in place of the file. Per server and queue, for the whole
+// run; listings run in the GUI thread and in the start's retry worker.
+struct MakerAnswer
+{
+    PpdStamp stamp;
+    bool maker = false;
+};
+QMutex makerAnswersLock;
+QHash<QString, QHash<QString, MakerAnswer>> makerAnswers;
+
+// The server this thread's CUPS calls go to.
+QString cupsServerKey()
+{
+    return QString::fromUtf8(cupsServer()) + QLatin1Char(':') + QString::number(ippPort());
+}
+
+MakerAnswer keptMakerAnswer(const QString &server, const QString &queue)
+{
+    const QMutexLocker lock(&makerAnswersLock);
+    return makerAnswers.value(server).value(queue);
+}
+
+// An answer without a stamp is not kept: the next listing asks for the file.
+void keepMakerAnswer(const QString &server, const QString &queue, const MakerAnswer &answer)
+{
+    const QMutexLocker lock(&makerAnswersLock);
+    if (answer.stamp.isValid())
+        makerAnswers[server].insert(queue, answer);
+    else
+        makerAnswers[server].remove(queue);
+}
+
+// After a whole listing: the answers of queues CUPS no longer has go.
+void keepMakerAnswersOf(const QString &server, const QSet<QString> &queues)
+{
+    const QMutexLocker lock(&makerAnswersLock);
+    QHash<QString, MakerAnswer> &kept = makerAnswers[server];
+    for (auto it = kept.begin(); it != kept.end();) {
+        if (queues.contains(it.key()))
+            ++it;
+        else
+            it = kept.erase(it);
+    }
 }
 
 } // namespace
@@ -189,13 +238,15 @@ bool PrinterTab::listMakerPrinters(Listing *listing)
     const CupsDestinations dests;
     if (!dests.answered())
         return false;
+    const QString server = cupsServerKey();
     for (int i = 0; i < dests.count(); ++i) {
         const cups_dest_t &dest = dests.at(i);
         if (dest.instance) // "Queue/draft" of lpoptions: the queue is listed once, on its own
             continue;
         const QString name = dests.name(i);
         // Fetched before the name counts as known, as the listing has it.
-        QueuePpd queuePpd(name);
+        MakerAnswer answer = keptMakerAnswer(server, name);
+        const QueuePpd queuePpd(name, answer.stamp);
         if (queuePpd.unanswered)
             return false;
         if (queuePpd.copyFailed) {
@@ -203,11 +254,16 @@ bool PrinterTab::listMakerPrinters(Listing *listing)
             return false;
         }
         listing->names.insert(name);
-        if (!queuePpd.ppd || !isMakerPpd(queuePpd.ppd))
+        if (!queuePpd.unchanged) {
+            answer = {queuePpd.stamp, queuePpd.ppd && isMakerPpd(queuePpd.ppd)};
+            keepMakerAnswer(server, name, answer);
+        }
+        if (!answer.maker)
             continue;
         listing->queues.append(name);
         listing->deviceUris.insert(name, QString::fromUtf8(cupsGetOption("device-uri", dest.num_options, dest.options)));
     }
+    keepMakerAnswersOf(server, listing->names);
     return true;
 }
 
@@ -384,6 +440,7 @@ void PrinterTab::changePrinter(int row, int collumn, int prev_row, int prev_coll
             currentOptionStore = store;
             importPpd(queuePpd.ppd, store);
             store->setPrinterName(queue);
+            store->setPpdStamp(queuePpd.stamp);
         }
         copyFailed = queuePpd.copyFailed;
     }

@@ -404,7 +404,7 @@ bool ZelDialog::writeTolpoptions()
     // queue and the other programs still get them, and the user is told.
     const bool fileWritten = writeProfileFile(settingsPath, *snapshot, true);
 
-    const LpoptionsCommand::Outcome outcome = LpoptionsCommand::apply(queueName, *snapshot);
+    const LpoptionsCommand::Outcome outcome = LpoptionsCommand::apply(*currentOptionStore, *snapshot);
     const bool taken = outcome == LpoptionsCommand::Outcome::Taken;
     if (taken)
         writeOtherApplicationSettings(*snapshot);

@@ -9,19 +9,15 @@
 // stops a private cupsd of its own:
 //   build/tests/bench/bench_cupswait [seconds to watch the wait, default 40]
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextStream>
 
-#include <unistd.h>
-
+#include "benchuser.h"
 #include "boxrecorder.h"
 #include "generaltab.h"
 #include "owncups.h"
-#include "panelusers.h"
 #include "printertab.h"
 #include "silentserver.h"
 #include "tickwatch.h"
@@ -49,19 +45,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const int watchMs = (argc > 1 ? qMax(1, atoi(argv[1])) : 40) * 1000;
     QTextStream out(stdout);
-    if (geteuid() == 0) {
-        out << "run this as an ordinary user: the panel refuses root\n";
+    BenchUser user;
+    if (!user.make(out))
         return 1;
-    }
-
-    // A user directory of its own, answered, so no first-run question; gone
-    // again when the bench ends.
-    PanelUsers users(QStringLiteral("halvane-bench"));
-    const QString userDir = users.freshUser();
-    if (userDir.isEmpty()) {
-        out << PanelUsers::unwritable() << "\n";
-        return 1;
-    }
 
     OwnCups cups;
     if (!cups.start({queue + QStringLiteral("=cups-color.ppd")})) {

@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
@@ -25,11 +24,11 @@
 #include <cups/ppd.h>
 #include <unistd.h>
 
+#include "benchuser.h"
 #include "kchoice.h"
 #include "koption.h"
 #include "optioncollector.h"
 #include "optionstore.h"
-#include "panelusers.h"
 #include "ppdimport.h"
 #include "printertab.h"
 #include "processrunner.h"
@@ -322,19 +321,10 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 50;
     QTextStream out(stdout);
-    if (geteuid() == 0) {
-        out << "run this as an ordinary user: the panel refuses root\n";
+    BenchUser user;
+    if (!user.make(out))
         return 1;
-    }
-
-    // A user directory of its own, answered, so no first-run question; gone
-    // again when the bench ends.
-    PanelUsers users(QStringLiteral("halvane-bench"));
-    const QString dir = users.freshUser();
-    if (dir.isEmpty()) {
-        out << PanelUsers::unwritable() << "\n";
-        return 1;
-    }
+    const QString dir = user.dir;
     // A settings file exists, so the printer change runs no lpoptions.
     QFile(dir + QStringLiteral("Bench.cfg")).open(QIODevice::WriteOnly);
 

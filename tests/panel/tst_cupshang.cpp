@@ -5,17 +5,20 @@
 // the panel waits for CUPS, and once CUPS answers again everything works
 // without a restart. An answer that comes slowly is an answer. And CUPS is
 // asked for its list once per action, however many rounds the constraint
-// pass runs.
+// pass runs, and for no PPD it has already sent while that has not changed.
 #include "boxrecorder.h"
+#include "commandstandin.h"
 #include "cupsaction.h"
 #include "cupsdestinations.h"
 #include "dialogsession.h"
 #include "generaltab.h"
 #include "koption.h"
+#include "lpoptionscommand.h"
 #include "optionstore.h"
 #include "owncups.h"
 #include "paneldriver.h"
 #include "printertab.h"
+#include "queueppd.h"
 #include "sessionstate.h"
 #include "silentserver.h"
 #include "storedsettings.h"
@@ -25,9 +28,12 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -43,6 +49,34 @@ const QString unreachable = QStringLiteral("Error|Error: The printing system (CU
 const QString unreachableAtStart = QStringLiteral("Error|Error: The printing system (CUPS) cannot be reached. The "
                                                   "printers are listed as soon as it answers.");
 const QString applied = QStringLiteral("Success|Settings applied.");
+
+bool lpadmin(const QStringList &arguments)
+{
+    const QString program = QStandardPaths::findExecutable(
+        QStringLiteral("lpadmin"), {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin"), QStringLiteral("/sbin")});
+    return !program.isEmpty() && ProcessRunner::run(program, arguments).succeeded();
+}
+
+bool lpadminPpd(const QString &queue, const QString &fixture)
+{
+    return lpadmin({QStringLiteral("-p") + queue, QStringLiteral("-E"), QStringLiteral("-v"),
+                    QStringLiteral("file:/dev/null"), QStringLiteral("-P"),
+                    QStringLiteral(HALVANE_FIXTURES "/") + fixture});
+}
+
+// What lpoptions must get for a queue whose PPD is that fixture, from the
+// settings file the same Apply wrote.
+QStringList expectedWords(const QString &queue, const QString &fixture)
+{
+    QStringList keywords;
+    if (!LpoptionsCommand::ppdFileKeywords(QStringLiteral(HALVANE_FIXTURES "/") + fixture, &keywords))
+        return {QStringLiteral("<no fixture ") + fixture + QLatin1Char('>')};
+    const QHash<QString, QString> stored = storedsettings::read(userDataDir + queue + QStringLiteral(".cfg"));
+    SettingsSnapshot snapshot;
+    for (auto it = stored.constBegin(); it != stored.constEnd(); ++it)
+        snapshot.insert(it.key(), it.value());
+    return LpoptionsCommand::arguments(queue, keywords, snapshot);
+}
 
 // Passes what cupsd says on to its client slowly, as a busy server with
 // thousands of queues answers: each answer begins after a pause and comes in
@@ -102,6 +136,10 @@ class CupsHangTest : public QObject
 private:
     DialogSession session{QStringLiteral("tst-hang"), DialogSession::WithoutCups};
     OwnCups cups;
+    QByteArray savedPath;
+    // Queues a test added or gave another PPD; cleanup() puts them back.
+    QStringList addedQueues;
+    bool officeChanged = false;
 
     void stopCups() { QVERIFY2(cups.stop(), cups.whyNot.constData()); }
     void restartCups() { QVERIFY2(cups.restart(), cups.whyNot.constData()); }
@@ -127,6 +165,46 @@ private:
             most = qMax(most, count);
         return most;
     }
+
+    // The PPDs CUPS sent since the log had the given size, a queue once per
+    // copy, and how many times it answered "not modified" in their place.
+    struct PpdAnswers
+    {
+        QStringList sent;
+        int notModified = 0;
+    };
+    PpdAnswers ppdAnswers(qint64 from) const
+    {
+        PpdAnswers answers;
+        QFile log(cups.dir + QStringLiteral("/log/error_log"));
+        if (!log.open(QIODevice::ReadOnly) || !log.seek(from))
+            return {{QStringLiteral("<no log>")}, -1};
+        static const QRegularExpression get(QStringLiteral("\\[Client (\\d+)\\] GET /printers/([^ ]+)\\.ppd HTTP"));
+        static const QRegularExpression header(QStringLiteral("\\[Client (\\d+)\\] cupsdSendHeader: code=(\\d+)"));
+        QHash<QString, QString> asked; // connection -> queue
+        for (const QByteArray &line : log.readAll().split('\n')) {
+            const QString text = QString::fromUtf8(line);
+            QRegularExpressionMatch match = get.match(text);
+            if (match.hasMatch()) {
+                asked.insert(match.captured(1), match.captured(2));
+                continue;
+            }
+            match = header.match(text);
+            if (!match.hasMatch() || !asked.contains(match.captured(1)))
+                continue;
+            const QString queue = asked.take(match.captured(1));
+            if (match.captured(2) == QLatin1String("200"))
+                answers.sent << queue;
+            else if (match.captured(2) == QLatin1String("304"))
+                ++answers.notModified;
+        }
+        answers.sent.sort();
+        return answers;
+    }
+
+    // Until a PPD changed before now is older than CUPS's answers need to
+    // tell a later change from it.
+    static void letPpdsSettle() { QTest::qWait((QueuePpd::stampMarginSeconds + 1) * 1000); }
 
     static QString shownTable(ZelDialog &dialog)
     {
@@ -158,12 +236,22 @@ private slots:
         restartCups();
         // Before any libcups call: libcups reads it once.
         qputenv("CUPS_SERVER", cups.server);
+        savedPath = qgetenv("PATH");
     }
 
     void cleanup()
     {
         DialogSession::forgetState();
+        qputenv("PATH", savedPath);
         QVERIFY2(cups.putBack(), cups.whyNot.constData());
+        for (const QString &queue : QStringList(addedQueues)) {
+            QVERIFY2(lpadmin({QStringLiteral("-x"), queue}), qPrintable(QStringLiteral("lpadmin could not remove ") + queue));
+            addedQueues.removeAll(queue);
+        }
+        if (officeChanged) {
+            QVERIFY(lpadminPpd(officeQueue, QStringLiteral("cups-office.ppd")));
+            officeChanged = false;
+        }
     }
 
     void cleanupTestCase()
@@ -312,6 +400,118 @@ private slots:
         dialog.slotButtonApply();
         QCOMPARE(recorder.boxes, QStringList{applied});
         QCOMPARE(listAsksPerConnection(mark), 1);
+    }
+
+    // An Apply after the first asks CUPS once about each queue's PPD and is
+    // sent none that has not changed, the selected queue's included: its
+    // keywords for lpoptions are those its store took at the pick. What an
+    // admin changed shows at the next listing all the same: a queue given
+    // another maker's PPD, or removed and added again with one, leaves the
+    // list; one given the maker's joins it; a new PPD under the selected
+    // queue gives lpoptions its own keywords.
+    void unchangedPpdsAreNotSentAgain()
+    {
+        const QString replaced = QStringLiteral("Once_Replaced");
+        const QString readded = QStringLiteral("Once_Readded");
+        const QString turned = QStringLiteral("Once_Turned");
+        QVERIFY(lpadminPpd(replaced, QStringLiteral("cups-office.ppd")));
+        addedQueues << replaced;
+        QVERIFY(lpadminPpd(readded, QStringLiteral("cups-office.ppd")));
+        addedQueues << readded;
+        QVERIFY(lpadminPpd(turned, QStringLiteral("cups-generic.ppd")));
+        addedQueues << turned;
+        const int destinations = 6;
+        letPpdsSettle();
+
+        QTemporaryDir bin;
+        const QString record = bin.filePath(QStringLiteral("record"));
+        QString lpoptions = QStandardPaths::findExecutable(QStringLiteral("lpoptions"));
+        QVERIFY2(!lpoptions.isEmpty(), "no lpoptions on PATH");
+        lpoptions.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+        QVERIFY(writeStandIn(bin.path(), QStringLiteral("lpoptions"),
+                             recordingBody(record, "exec '" + QFile::encodeName(lpoptions) + "' \"$@\"\n")));
+        qputenv("PATH", bin.path().toUtf8() + ':' + savedPath);
+
+        QVERIFY2(session.freshUser(), session.whyNot());
+        ZelDialog dialog;
+        dialog.show();
+        BoxRecorder recorder;
+        QCOMPARE(paneldriver::listedPrinters(dialog), QStringList({colorQueue, fleetQueue, officeQueue, readded, replaced}));
+        QVERIFY(paneldriver::choosePrinterAndPage(dialog, officeQueue, dialog.generalTab));
+        paneldriver::clickChoice(dialog.generalTab->duplexGroup, QStringLiteral("Duplex"), QStringLiteral("DuplexNoTumble"));
+        dialog.slotButtonApply();
+        QCOMPARE(recorder.boxes, QStringList{applied});
+
+        qint64 mark = logSize();
+        recorder.boxes.clear();
+        dialog.slotButtonApply();
+        QCOMPARE(recorder.boxes, QStringList{applied});
+        PpdAnswers answers = ppdAnswers(mark);
+        QCOMPARE(answers.sent, QStringList());
+        QCOMPARE(answers.notModified, destinations);
+        QCOMPARE(readRecord(record), expectedWords(officeQueue, QStringLiteral("cups-office.ppd")));
+
+        QVERIFY(lpadminPpd(replaced, QStringLiteral("cups-generic.ppd")));
+        QVERIFY(lpadmin({QStringLiteral("-x"), readded}));
+        QVERIFY(lpadminPpd(readded, QStringLiteral("cups-generic.ppd")));
+        QVERIFY(lpadminPpd(turned, QStringLiteral("cups-color.ppd")));
+        QVERIFY(lpadminPpd(officeQueue, QStringLiteral("cups-color.ppd")));
+        officeChanged = true;
+        letPpdsSettle();
+        mark = logSize();
+        recorder.boxes.clear();
+        dialog.slotButtonApply();
+        QCOMPARE(recorder.boxes, QStringList{applied});
+        QCOMPARE(paneldriver::listedPrinters(dialog), QStringList({colorQueue, fleetQueue, officeQueue, turned}));
+        QCOMPARE(paneldriver::pickedPrinter(dialog), paneldriver::pickedShowing(officeQueue));
+        answers = ppdAnswers(mark);
+        QCOMPARE(QSet<QString>(answers.sent.cbegin(), answers.sent.cend()),
+                 QSet<QString>({officeQueue, readded, replaced, turned}));
+        QCOMPARE(answers.notModified, 2);
+        QCOMPARE(readRecord(record), expectedWords(officeQueue, QStringLiteral("cups-color.ppd")));
+
+        mark = logSize();
+        recorder.boxes.clear();
+        dialog.slotButtonApply();
+        QCOMPARE(recorder.boxes, QStringList{applied});
+        answers = ppdAnswers(mark);
+        QCOMPARE(answers.sent, QStringList());
+        QCOMPARE(answers.notModified, destinations);
+        QCOMPARE(readRecord(record), expectedWords(officeQueue, QStringLiteral("cups-color.ppd")));
+    }
+
+    // CUPS stamps a copy to the second and calls a PPD of that same second
+    // not modified: a PPD changed within the second its copy was fetched in
+    // is still a changed one.
+    void changeWithinTheSecondOfTheCopy()
+    {
+        const QString queue = QStringLiteral("Once_Quick");
+        QVERIFY(lpadminPpd(queue, QStringLiteral("cups-office.ppd")));
+        addedQueues << queue;
+        QStringList fixtures = {QStringLiteral("cups-color.ppd"), QStringLiteral("cups-office.ppd")};
+        bool sameSecond = false;
+        for (int attempt = 0; attempt < 5 && !sameSecond; ++attempt) {
+            // Just past the turn of a second, on the clock cupsd uses too.
+            const time_t before = ::time(nullptr);
+            while (::time(nullptr) == before)
+                QThread::msleep(2);
+            const time_t second = ::time(nullptr);
+            PpdStamp stamp;
+            {
+                const QueuePpd copy(queue);
+                QVERIFY(copy.ppd && copy.stamp.isValid());
+                stamp = copy.stamp;
+            }
+            QVERIFY(lpadminPpd(queue, fixtures.first()));
+            fixtures.swapItemsAt(0, 1);
+            sameSecond = ::time(nullptr) == second;
+            if (!sameSecond)
+                continue;
+            const QueuePpd again(queue, stamp);
+            QVERIFY(!again.unchanged);
+            QVERIFY(again.ppd);
+        }
+        QVERIFY2(sameSecond, "no copy and change within one second in five tries");
     }
 };
 
