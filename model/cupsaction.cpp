@@ -72,6 +72,22 @@ int onSilence(http_t *http, void *data)
     return 0;
 }
 
+// Whether CUPS answers at all, asked at no cost to it. libcups waits a fixed
+// second for a "100 Continue" before each IPP request it sends, beyond any
+// bound of ours, and a listing is two requests: a server that is silent is
+// found out here, within the silence bound, before either is sent.
+bool answersAtAll(http_t *http)
+{
+    if (httpOptions(http, "*") != 0)
+        return false;
+    http_status_t status;
+    do
+        status = httpUpdate(http);
+    while (status == HTTP_STATUS_CONTINUE);
+    httpFlush(http);
+    return status != HTTP_STATUS_ERROR;
+}
+
 } // namespace
 
 CupsAction::CupsAction(const Bounds &bounds)
@@ -129,14 +145,17 @@ http_t *CupsAction::beginCall()
         const int connectMs = qMax(thread->shared->bounds.silenceMs, minConnectMs);
         thread->http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, connectMs,
                                     nullptr);
-        if (thread->http)
+        if (thread->http) {
             httpSetTimeout(thread->http, thread->shared->bounds.silenceMs / 1000.0, onSilence, thread->shared.get());
+            if (!answersAtAll(thread->http))
+                setUnanswered();
+        }
     }
     if (!thread->http) {
         setUnanswered();
         return nullptr;
     }
-    return thread->http;
+    return answered() ? thread->http : nullptr;
 }
 
 int CupsAction::programLimitMs(int capMs) const

@@ -316,7 +316,8 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         paneldriver::clickChoice(dialog.generalTab->duplexGroup, QStringLiteral("Duplex"), QStringLiteral("DuplexTumble"));
-        QVERIFY2(clock.elapsed() < 5000, qPrintable(QStringLiteral("the change took %1 ms").arg(clock.elapsed())));
+        // Far less than an Apply's bound: a click must not hold the window.
+        QVERIFY2(clock.elapsed() < 1500, qPrintable(QStringLiteral("the change took %1 ms").arg(clock.elapsed())));
         QCOMPARE(recorder.boxes, QStringList());
         QCOMPARE(shownTable(dialog), table);
         QCOMPARE(currentOptionStore, store);
