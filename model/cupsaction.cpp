@@ -78,6 +78,9 @@ int onSilence(http_t *http, void *data)
 // found out here, within the silence bound, before either is sent.
 bool answersAtAll(http_t *http)
 {
+    // Without the Host field cleared and set anew, cupsd answers 400 and
+    // closes the connection, and libcups opens another for the next request.
+    httpClearFields(http);
     if (httpOptions(http, "*") != 0)
         return false;
     http_status_t status;
