@@ -14,7 +14,6 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -22,6 +21,7 @@
 #include <algorithm>
 
 #include "benchuser.h"
+#include "paneldriver.h"
 #include "owncups.h"
 #include "printertab.h"
 #include "processrunner.h"
@@ -97,17 +97,10 @@ bool measure(QTextStream &out, const QString &logPath, int applies, int queues)
 
     ZelDialog dialog;
     dialog.show();
-    auto *table = dialog.printerTab->findChild<QTableWidget *>();
-    int row = -1;
-    for (int r = 0; table && r < table->rowCount(); ++r) {
-        if (table->item(r, 0)->text() == queue)
-            row = r;
-    }
-    if (row < 0) {
+    if (!paneldriver::choosePrinter(dialog, queue)) {
         out << "the private cupsd lists no " << queue << "\n";
         return false;
     }
-    table->setCurrentCell(row, 0);
     wait(100);
     dialog.slotButtonApply();
 

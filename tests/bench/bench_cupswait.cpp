@@ -11,10 +11,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTextStream>
 
 #include "benchuser.h"
+#include "paneldriver.h"
 #include "boxrecorder.h"
 #include "generaltab.h"
 #include "owncups.h"
@@ -83,18 +83,11 @@ int main(int argc, char **argv)
         // (b) and (c): a picked queue, then cupsd stopped.
         ZelDialog dialog;
         dialog.show();
-        auto *table = dialog.printerTab->findChild<QTableWidget *>();
-        int row = -1;
-        for (int r = 0; table && r < table->rowCount(); ++r) {
-            if (table->item(r, 0)->text() == queue)
-                row = r;
-        }
         ZelButtonGroup *duplex = dialog.generalTab->duplexGroup;
-        if (row < 0 || !duplex) {
+        if (!duplex || !paneldriver::choosePrinter(dialog, queue)) {
             out << "the private cupsd lists no " << queue << "\n";
             status = 1;
         } else {
-            table->setCurrentCell(row, 0);
             wait(200);
             cups.hold(true);
             QElapsedTimer clock;

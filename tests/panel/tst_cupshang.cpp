@@ -11,6 +11,7 @@
 #include "cupsaction.h"
 #include "cupsdestinations.h"
 #include "dialogsession.h"
+#include "fixturestore.h"
 #include "generaltab.h"
 #include "koption.h"
 #include "lpoptionscommand.h"
@@ -214,12 +215,6 @@ private:
             + (selected.isEmpty() ? QStringLiteral("none") : selected.first()->text());
     }
 
-    static QString markedDuplex()
-    {
-        kOption *duplex = currentOptionStore ? currentOptionStore->option(QStringLiteral("Duplex")) : nullptr;
-        return duplex && duplex->markedChoice() ? duplex->markedChoice()->name() : QString();
-    }
-
 private slots:
     void initTestCase()
     {
@@ -329,7 +324,7 @@ private slots:
         QCOMPARE(recorder.boxes, QStringList{unreachable});
         QCOMPARE(shownTable(dialog), table);
         QCOMPARE(currentOptionStore, store);
-        QCOMPARE(markedDuplex(), QStringLiteral("DuplexTumble"));
+        QCOMPARE(fixturestore::markedName(QStringLiteral("Duplex")), QStringLiteral("DuplexTumble"));
 
         holdCups(false);
         recorder.boxes.clear();

@@ -13,6 +13,7 @@
 #include "commandstandin.h"
 #include "cupsdestinations.h"
 #include "dialogsession.h"
+#include "fixturestore.h"
 #include "generaltab.h"
 #include "koption.h"
 #include "localecatalogue.h"
@@ -224,12 +225,6 @@ private:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArrayLiteral("<none>");
     }
 
-    static QString markedDuplex()
-    {
-        kOption *duplex = currentOptionStore ? currentOptionStore->option(QStringLiteral("Duplex")) : nullptr;
-        return duplex && duplex->markedChoice() ? duplex->markedChoice()->name() : QString();
-    }
-
 private slots:
     void initTestCase()
     {
@@ -328,7 +323,7 @@ private slots:
         QCOMPARE(recorder.boxes, QStringList{ppdCopyFailed()});
         QCOMPARE(shownTable(dialog), table);
         QCOMPARE(currentOptionStore, store);
-        QCOMPARE(markedDuplex(), QStringLiteral("DuplexTumble"));
+        QCOMPARE(fixturestore::markedName(QStringLiteral("Duplex")), QStringLiteral("DuplexTumble"));
         QCOMPARE(dialog.tabWidget->currentWidget(), static_cast<QWidget *>(dialog.generalTab));
 
         recorder.boxes.clear();
@@ -394,7 +389,7 @@ private slots:
             QCOMPARE(knownPrinterNames, known);
             QCOMPARE(dialog.windowTitle(), title);
             QCOMPARE(dialog.tabWidget->currentWidget(), static_cast<QWidget *>(dialog.generalTab));
-            QCOMPARE(markedDuplex(), QStringLiteral("DuplexTumble"));
+            QCOMPARE(fixturestore::markedName(QStringLiteral("Duplex")), QStringLiteral("DuplexTumble"));
             QCOMPARE(storedsettings::read(cfgPath(colorQueue)), stored);
         }
 
@@ -463,7 +458,7 @@ private slots:
                  cupsGoes ? static_cast<QWidget *>(dialog.generalTab) : static_cast<QWidget *>(dialog.printerTab));
         QCOMPARE(shownTable(dialog), table);
         QCOMPARE(currentOptionStore, store);
-        QCOMPARE(markedDuplex(), QStringLiteral("DuplexTumble"));
+        QCOMPARE(fixturestore::markedName(QStringLiteral("Duplex")), QStringLiteral("DuplexTumble"));
         if (cupsGoes)
             QCOMPARE(storedsettings::read(cfgPath(colorQueue)).value(QStringLiteral("Duplex")), QStringLiteral("DuplexTumble"));
         else
