@@ -10,11 +10,12 @@ ZelTabWidget::ZelTabWidget(QWidget *parent)
     : QTabWidget(parent)
 {
     setTabBar(new ZelTabBar);
-    // Shortcuts come before the focused widget sees the key.
+    // Shortcuts come before the focused widget sees the key. Of the whole
+    // window: the buttons below the pages keep the focus after Apply.
     auto *next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
     auto *previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), this);
     for (QShortcut *shortcut : {next, previous})
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        shortcut->setContext(Qt::WindowShortcut);
     connect(next, &QShortcut::activated, this, [this]() { showNeighbour(1); });
     connect(previous, &QShortcut::activated, this, [this]() { showNeighbour(-1); });
 }

@@ -4,8 +4,8 @@
 
 // Tab widget of the main dialog: installs a ZelTabBar and darkens the strip
 // below the last tab. Ctrl+Tab and Ctrl+Shift+Tab show the next and the
-// previous enabled page from wherever the focus is inside it, also where the
-// focused widget would take the key itself (a combo box does).
+// previous enabled page from wherever the focus is in its window, also where
+// the focused widget would take the key itself (a combo box does).
 class ZelTabWidget : public QTabWidget
 {
 public:

@@ -4,7 +4,7 @@
 // after a Tab lands in the next field, also on the way to Apply, which Space
 // presses; the queue table takes the keys from the start and its arrow keys
 // pick queues; Ctrl+Tab and Ctrl+Shift+Tab change pages from inside a combo
-// box; Return presses no button and applies no half-typed value; and the
+// box and from the buttons below the pages; Return presses no button and applies no half-typed value; and the
 // focused control looks focused. Runs in English and in German.
 #include "boxrecorder.h"
 #include "dialogsession.h"
@@ -148,6 +148,19 @@ class KeyboardTest : public QObject
         }
         return focused() == target;
     }
+
+    // The titles of the pages the queue enables, in tab order.
+    QStringList enabledPages() const
+    {
+        QStringList enabled;
+        for (int i = 0; i < dialog->tabWidget->count(); ++i) {
+            if (dialog->tabWidget->isTabEnabled(i))
+                enabled << dialog->tabWidget->tabText(i);
+        }
+        return enabled;
+    }
+
+    QString shownPage() const { return dialog->tabWidget->tabText(dialog->tabWidget->currentIndex()); }
 
     // The pages the tab widget shows, by title, one per key pressed.
     QStringList pagesShownBy(int key, Qt::KeyboardModifiers modifiers, int times)
@@ -355,6 +368,43 @@ private slots:
         QWidget *first = focused();
         press(Qt::Key_Tab);
         QVERIFY2(focused() != first && basic->isAncestorOf(focused()), qPrintable(describe(focused())));
+    }
+
+    // From the buttons below the pages, where the focus stays after an
+    // Apply by keyboard, Ctrl+Tab and Ctrl+Shift+Tab change pages too.
+    void ctrlTabChangesPagesFromTheButtons_data()
+    {
+        QTest::addColumn<QString>("button");
+        for (const char *name : {"Save As", "Profiles", "About", "OK", "Cancel", "Apply"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void ctrlTabChangesPagesFromTheButtons()
+    {
+        QFETCH(QString, button);
+        QVERIFY(openOn(QStringLiteral("Quorvan_Office")));
+        clickTab(dialog->generalTab);
+        const QHash<QString, QPushButton *> buttons{
+            {"Save As", dialog->saveAsButton}, {"Profiles", dialog->profilesButton},
+            {"About", dialog->aboutButton}, {"OK", this->button(QDialogButtonBox::Ok)},
+            {"Cancel", this->button(QDialogButtonBox::Cancel)}, {"Apply", this->button(QDialogButtonBox::Apply)}};
+        QPushButton *target = buttons.value(button);
+        QVERIFY2(tabTo(target), qPrintable(describe(focused())));
+        if (target == this->button(QDialogButtonBox::Apply)) {
+            BoxRecorder recorder;
+            press(Qt::Key_Space);
+            QTRY_COMPARE(recorder.boxes, QStringList{applied()});
+            activateAgain();
+            QCOMPARE(focused(), static_cast<QWidget *>(target));
+        }
+
+        const QStringList enabled = enabledPages();
+        const int basic = enabled.indexOf(dialog->generalTab->tabName());
+        QVERIFY(basic >= 0 && basic + 1 < enabled.size());
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(shownPage(), enabled.at(basic + 1));
+        press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(shownPage(), enabled.at(basic));
     }
 
     // Return and Enter press none of OK, Apply and Cancel, also when Tab
