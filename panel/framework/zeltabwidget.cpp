@@ -6,6 +6,15 @@
 #include <QPainter>
 #include <QShortcut>
 
+namespace {
+// A stop of Tab that can have the focus now.
+bool takesFocus(const QWidget *widget)
+{
+    return widget && widget->isVisible() && widget->isEnabled() && !widget->focusProxy()
+        && (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+}
+}
+
 ZelTabWidget::ZelTabWidget(QWidget *parent)
     : QTabWidget(parent)
 {
@@ -18,6 +27,7 @@ ZelTabWidget::ZelTabWidget(QWidget *parent)
         shortcut->setContext(Qt::WindowShortcut);
     connect(next, &QShortcut::activated, this, [this]() { showNeighbour(1); });
     connect(previous, &QShortcut::activated, this, [this]() { showNeighbour(-1); });
+    connect(this, &QTabWidget::currentChanged, this, &ZelTabWidget::keepFocusOnShownPage);
 }
 
 void ZelTabWidget::paintEvent(QPaintEvent *event)
@@ -41,4 +51,26 @@ void ZelTabWidget::showNeighbour(int step)
             return;
         }
     }
+}
+
+void ZelTabWidget::keepFocusOnShownPage()
+{
+    QWidget *page = currentWidget();
+    QTabBar *bar = tabBar();
+    if (!page || !isVisible())
+        return;
+    QWidget *focus = window()->focusWidget();
+    if (focus == bar || (focus && page->isAncestorOf(focus) && focus->isVisible() && focus->isEnabled()))
+        return;
+    QWidget *target = page->focusWidget();
+    if (!takesFocus(target) || !page->isAncestorOf(target)) {
+        target = bar;
+        for (QWidget *widget = bar->nextInFocusChain(); widget && widget != bar; widget = widget->nextInFocusChain()) {
+            if (page->isAncestorOf(widget) && takesFocus(widget)) {
+                target = widget;
+                break;
+            }
+        }
+    }
+    target->setFocus(Qt::OtherFocusReason);
 }

@@ -63,7 +63,9 @@ QString describe(const QWidget *widget)
 {
     if (!widget)
         return QStringLiteral("nothing");
-    const QString name = widget->accessibleName();
+    QString name = widget->accessibleName();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget); button && name.isEmpty())
+        name = button->text();
     return QString::fromLatin1(widget->metaObject()->className()) + (name.isEmpty() ? QString() : QLatin1Char(' ') + name);
 }
 
@@ -405,6 +407,51 @@ private slots:
         QCOMPARE(shownPage(), enabled.at(basic + 1));
         press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(shownPage(), enabled.at(basic));
+    }
+
+    // The control last focused on a page is greyed for the queue picked
+    // since: Ctrl+Tab back to that page puts the focus on a control of it
+    // (or the tab bar), not on a button below the pages that Space would
+    // press, and Ctrl+Tab goes on from there.
+    void focusStaysOnTheShownPage()
+    {
+        QVERIFY(openOn(QStringLiteral("Quorvan_Finisher")));
+        QCOMPARE(describe(focused()), describe(table()));
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        GeneralTab *basic = dialog->generalTab;
+        QCOMPARE(dialog->tabWidget->currentWidget(), static_cast<QWidget *>(basic));
+        for (int i = 0; i < 3; ++i)
+            press(Qt::Key_Tab);
+        QWidget *left = focused();
+        QVERIFY2(basic->isAncestorOf(left), qPrintable(describe(left)));
+        press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(describe(focused()), describe(table()));
+        press(Qt::Key_Down);
+        const QString next = QStringLiteral("Quorvan_Job");
+        QCOMPARE(paneldriver::pickedPrinter(*dialog), paneldriver::pickedShowing(next));
+        QVERIFY2(!left->isEnabled(), qPrintable(describe(left) + QStringLiteral(" is not greyed for ") + next));
+
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(dialog->tabWidget->currentWidget(), static_cast<QWidget *>(basic));
+        QWidget *now = focused();
+        QVERIFY2(now && ((basic->isAncestorOf(now) && now->isEnabled()) || now == dialog->tabWidget->bar()),
+                 qPrintable(describe(now)));
+        const QStringList enabled = enabledPages();
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(shownPage(), enabled.at(enabled.indexOf(basic->tabName()) + 1));
+    }
+
+    // After a page change from a button below the pages the focus is on a
+    // control of the page shown.
+    void pageChangeFromAButtonEntersThePage()
+    {
+        QVERIFY(openOn(QStringLiteral("Quorvan_Office")));
+        clickTab(dialog->generalTab);
+        QVERIFY2(tabTo(dialog->aboutButton), qPrintable(describe(focused())));
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        QWidget *page = dialog->tabWidget->currentWidget();
+        QVERIFY(page != dialog->generalTab);
+        QVERIFY2(focused() && page->isAncestorOf(focused()), qPrintable(describe(focused())));
     }
 
     // Return and Enter press none of OK, Apply and Cancel, also when Tab
