@@ -14,7 +14,9 @@ void addLayout(const QLayout *layout, QList<QWidget *> *order);
 
 void addWidget(QWidget *widget, QList<QWidget *> *order)
 {
-    if ((widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !widget->focusProxy())
+    // Also what takes the focus by a click only: a group's buttons become
+    // its Tab stop in turn.
+    if (widget->focusPolicy() != Qt::NoFocus && !widget->focusProxy())
         order->append(widget);
     if (auto *scrollArea = qobject_cast<QScrollArea *>(widget)) {
         if (scrollArea->widget())

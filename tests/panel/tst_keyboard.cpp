@@ -8,6 +8,7 @@
 // focused control looks focused. Runs in English and in German.
 #include "boxrecorder.h"
 #include "dialogsession.h"
+#include "fixturestore.h"
 #include "generaltab.h"
 #include "harness/tpxserver.h"
 #include "imagingtab.h"
@@ -452,6 +453,66 @@ private slots:
         QWidget *page = dialog->tabWidget->currentWidget();
         QVERIFY(page != dialog->generalTab);
         QVERIFY2(focused() && page->isAncestorOf(focused()), qPrintable(describe(focused())));
+    }
+
+    // Tab into a group of icon buttons, and Shift+Tab back into it, lands on
+    // its checked button, in its place in reading order, so a Space there
+    // leaves the choice as it was: a choice the settings file holds, and one
+    // the other page's colour group set.
+    void tabIntoAGroupLandsOnItsChoice_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("stored duplex") << "stored";
+        QTest::newRow("colour set from the Basic page") << "coupled";
+    }
+
+    void tabIntoAGroupLandsOnItsChoice()
+    {
+        QFETCH(QString, how);
+        const QString queue = QStringLiteral("Quorvan_Office");
+        ZelButtonGroup *group = nullptr;
+        QString keyword;
+        if (how == QLatin1String("stored")) {
+            QVERIFY(storedsettings::write(session.settingsPath(queue), {"Duplex=DuplexNoTumble"}));
+            QVERIFY(openOn(queue));
+            clickTab(dialog->generalTab);
+            group = dialog->generalTab->duplexGroup;
+            keyword = QStringLiteral("Duplex");
+        } else {
+            QVERIFY(openOn(queue));
+            clickTab(dialog->generalTab);
+            paneldriver::clickChoice(dialog->generalTab->colorModeGroup(), QStringLiteral("ColorModel"),
+                                     QStringLiteral("Gray"));
+            clickTab(dialog->imagingTab);
+            group = dialog->imagingTab->colorModeGroup();
+            keyword = QStringLiteral("ColorModel");
+        }
+        const int checked = group->checkedIndex();
+        QVERIFY2(checked > 0, qPrintable(group->checkedName()));
+        const QString marked = fixturestore::markedName(keyword);
+
+        // From the tab bar through the page's controls, not round the buttons
+        // below the pages first.
+        QWidget *page = dialog->tabWidget->currentWidget();
+        dialog->tabWidget->bar()->setFocus(Qt::TabFocusReason);
+        QStringList reached;
+        while (focused()->parentWidget() != group && reached.size() < 40) {
+            press(Qt::Key_Tab);
+            reached << describe(focused());
+            QVERIFY2(page->isAncestorOf(focused()), qPrintable(reached.join(QStringLiteral(", "))));
+        }
+        QCOMPARE(describe(focused()), describe(group->button(checked)));
+        press(Qt::Key_Space);
+        QCOMPARE(group->checkedIndex(), checked);
+        QCOMPARE(fixturestore::markedName(keyword), marked);
+
+        press(Qt::Key_Tab);
+        QVERIFY(focused()->parentWidget() != group);
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(describe(focused()), describe(group->button(checked)));
+        press(Qt::Key_Space);
+        QCOMPARE(group->checkedIndex(), checked);
+        QCOMPARE(fixturestore::markedName(keyword), marked);
     }
 
     // Return and Enter press none of OK, Apply and Cancel, also when Tab
