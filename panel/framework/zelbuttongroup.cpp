@@ -216,15 +216,13 @@ void ZelButtonGroup::setCaptionEnabled(bool enabled)
 void ZelButtonGroup::setError(const QString &message)
 {
     ErrorMark::append(m_captionLabel);
-    m_captionLabel->setToolTip(message);
-    m_captionLabel->setStyleSheet(QStringLiteral(
-        "QToolTip { color: #ffffff; background-color: #2a82da; border: 1px solid white; }"));
+    ErrorMark::setMessage(m_captionLabel, message);
 }
 
 void ZelButtonGroup::clearError()
 {
     ErrorMark::remove(m_captionLabel);
-    m_captionLabel->setToolTip(QString());
+    ErrorMark::setMessage(m_captionLabel, QString());
 }
 
 void ZelButtonGroup::setErrorIcon(bool on)

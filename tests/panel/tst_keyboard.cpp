@@ -3,9 +3,12 @@
 // Shift+Tab move through the shown page in reading order, so what is typed
 // after a Tab lands in the next field, also on the way to Apply, which Space
 // presses; the queue table takes the keys from the start and its arrow keys
-// pick queues; Ctrl+Tab and Ctrl+Shift+Tab change pages from inside a combo
-// box and from the buttons below the pages; Return presses no button and applies no half-typed value; and the
-// focused control looks focused. Runs in English and in German.
+// pick queues; Tab into a group of icon buttons lands on its choice; a
+// refused Apply's reason is reached by Tab; Ctrl+Tab and Ctrl+Shift+Tab
+// change pages from inside a combo box and from the buttons below the pages,
+// and the focus stays on the page shown; Return presses no button and
+// applies no half-typed value; and the focused control looks focused. Runs
+// in English and in German.
 #include "boxrecorder.h"
 #include "dialogsession.h"
 #include "fixturestore.h"
@@ -29,6 +32,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -37,6 +41,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -68,6 +73,17 @@ QString describe(const QWidget *widget)
     if (const auto *button = qobject_cast<const QAbstractButton *>(widget); button && name.isEmpty())
         name = button->text();
     return QString::fromLatin1(widget->metaObject()->className()) + (name.isEmpty() ? QString() : QLatin1Char(' ') + name);
+}
+
+// The text of the tip window on screen, if one shows.
+QString shownTip()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        auto *tip = qobject_cast<QLabel *>(window);
+        if (tip && tip->isVisible() && tip->windowType() == Qt::ToolTip)
+            return tip->text();
+    }
+    return QString();
 }
 
 // The widget as it paints itself, without the window's background behind it
@@ -150,6 +166,23 @@ class KeyboardTest : public QObject
                 return false;
         }
         return focused() == target;
+    }
+
+    // From the tab bar, Tab pressed until the focus is where wanted, while it
+    // is on the page shown: the page's controls come first in reading order.
+    // What it reached, by name.
+    QStringList tabThroughPage(const std::function<bool(QWidget *)> &wanted)
+    {
+        QWidget *page = dialog->tabWidget->currentWidget();
+        dialog->tabWidget->bar()->setFocus(Qt::TabFocusReason);
+        QStringList reached;
+        while (reached.size() < 40) {
+            press(Qt::Key_Tab);
+            reached << describe(focused());
+            if (QTest::currentTestFailed() || wanted(focused()) || !page->isAncestorOf(focused()))
+                break;
+        }
+        return reached;
     }
 
     // The titles of the pages the queue enables, in tab order.
@@ -491,17 +524,8 @@ private slots:
         QVERIFY2(checked > 0, qPrintable(group->checkedName()));
         const QString marked = fixturestore::markedName(keyword);
 
-        // From the tab bar through the page's controls, not round the buttons
-        // below the pages first.
-        QWidget *page = dialog->tabWidget->currentWidget();
-        dialog->tabWidget->bar()->setFocus(Qt::TabFocusReason);
-        QStringList reached;
-        while (focused()->parentWidget() != group && reached.size() < 40) {
-            press(Qt::Key_Tab);
-            reached << describe(focused());
-            QVERIFY2(page->isAncestorOf(focused()), qPrintable(reached.join(QStringLiteral(", "))));
-        }
-        QCOMPARE(describe(focused()), describe(group->button(checked)));
+        const QStringList reached = tabThroughPage([group](QWidget *widget) { return widget->parentWidget() == group; });
+        QVERIFY2(focused() == group->button(checked), qPrintable(reached.join(QStringLiteral(", "))));
         press(Qt::Key_Space);
         QCOMPARE(group->checkedIndex(), checked);
         QCOMPARE(fixturestore::markedName(keyword), marked);
@@ -513,6 +537,63 @@ private slots:
         press(Qt::Key_Space);
         QCOMPARE(group->checkedIndex(), checked);
         QCOMPARE(fixturestore::markedName(keyword), marked);
+    }
+
+    // Apply is refused for a reason the marked caption gives as its tool tip,
+    // which a mouse reaches: Tab and Shift+Tab reach it too, the caption
+    // being a stop that shows it while it carries one, and no stop after.
+    void refusalReasonReachedByTab_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::newRow("Job: user login without a name") << "job";
+        QTest::newRow("Ondrix: on without a server") << "accounting";
+    }
+
+    void refusalReasonReachedByTab()
+    {
+        QFETCH(QString, page);
+        QLabel *caption = nullptr;
+        if (page == QLatin1String("job")) {
+            QVERIFY(openOn(QStringLiteral("Quorvan_Job")));
+            clickTab(dialog->jobTab);
+            dialog->jobTab->userLoginButton->iconButton()->click();
+            caption = dialog->jobTab->userLoginLabel;
+        } else {
+            const QString queue = QStringLiteral("Quorvan_Accounting");
+            QVERIFY(storedsettings::write(session.settingsPath(queue), {"TPX_enabled=OFF"}));
+            QVERIFY(openOn(queue));
+            clickTab(dialog->tpxTab);
+            dialog->tpxTab->toggleGroup->button(1)->click();
+            caption = dialog->tpxTab->toggleGroup->captionLabel();
+        }
+        QVERIFY2(!button(QDialogButtonBox::Apply)->isEnabled(), qPrintable(paneldriver::shownButtons(*dialog)));
+        const QString reason = caption->toolTip();
+        QVERIFY(!reason.isEmpty());
+
+        const QStringList reached = tabThroughPage([caption](QWidget *widget) { return widget == caption; });
+        QVERIFY2(focused() == caption, qPrintable(reached.join(QStringLiteral(", "))));
+        QTRY_COMPARE(shownTip(), reason);
+        QCOMPARE(caption->accessibleDescription(), reason);
+        press(Qt::Key_Tab);
+        QVERIFY(focused() != caption);
+        QTRY_COMPARE(shownTip(), QString());
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(describe(focused()), describe(caption));
+        QTRY_COMPARE(shownTip(), reason);
+
+        // Mended, the caption is no stop.
+        if (page == QLatin1String("job")) {
+            QTest::mouseClick(dialog->jobTab->loginNameEdit, Qt::LeftButton);
+            typeText(QStringLiteral("alice"));
+        } else {
+            dialog->tpxTab->toggleGroup->button(0)->click();
+        }
+        QVERIFY2(button(QDialogButtonBox::Apply)->isEnabled(), qPrintable(paneldriver::shownButtons(*dialog)));
+        QVERIFY(caption->toolTip().isEmpty());
+        QVERIFY(caption->accessibleDescription().isEmpty());
+        press(Qt::Key_Tab);
+        QVERIFY(!tabTo(caption));
+        QCOMPARE(shownTip(), QString());
     }
 
     // Return and Enter press none of OK, Apply and Cancel, also when Tab
