@@ -1,5 +1,6 @@
 #include "zeltabwidget.h"
 
+#include "wheelguard.h"
 #include "zeltabbar.h"
 
 #include <QEvent>
@@ -47,6 +48,8 @@ ZelTabWidget::ZelTabWidget(QWidget *parent)
     m_pageArea->setWidget(m_pages);
     m_pages->setAutoFillBackground(false);
     m_pages->installEventFilter(this);
+    // Turned over a combo box of a page, the wheel scrolls the page.
+    new WheelGuard(m_pageArea);
     connect(this, &QTabWidget::currentChanged, this, &ZelTabWidget::fitPagesToShown);
 }
 

@@ -5,7 +5,7 @@
 // keeps that size; where it does not, the window fits that area, and the
 // buttons below the pages stay in view. Only the page area scrolls, and only
 // where the page shown has more than it shows; the tab column stays in
-// place.
+// place; a combo box takes the wheel only while it has the focus.
 #include "boxrecorder.h"
 #include "dialogsession.h"
 #include "finishingtab.h"
@@ -401,6 +401,54 @@ private slots:
         }
         QCOMPARE(onScreen(bar), column);
         QCOMPARE(shownOnScreen(bar), column);
+    }
+
+    // A combo box takes the wheel only while it has the focus: the wheel over
+    // one that has none changes nothing of it (and the page scrolls where it
+    // can); once it has the focus, the wheel picks its next item.
+    void wheelOverAComboBox_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("queueName");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("watermark font, 1024x600") << 2 << "Quorvan_Watermark" << true;
+        QTest::newRow("print side, 1280x720") << 1 << "Quorvan_Finisher" << false;
+    }
+
+    void wheelOverAComboBox()
+    {
+        QFETCH(int, screen);
+        QFETCH(QString, queueName);
+        QFETCH(bool, scrolls);
+        const bool watermark = queueName == queue;
+        std::unique_ptr<ZelDialog> dialog =
+            openOn(QGuiApplication::screens().at(screen), queueName, [watermark](ZelDialog &shown) -> Tab * {
+                if (watermark)
+                    return shown.watermarkTab;
+                return shown.finishingTab;
+            });
+        QVERIFY(dialog);
+        ZelCheckBoxButton *switchOn =
+            watermark ? dialog->watermarkTab->chkButWatermark : dialog->finishingTab->triFoldButton;
+        QComboBox *box = watermark ? static_cast<QComboBox *>(dialog->watermarkTab->cmbBxWFnt)
+                                   : dialog->finishingTab->printSideBox;
+        switchOn->iconButton()->click();
+        QVERIFY(box->isEnabled() && box->count() > 1);
+        box->setCurrentIndex(0);
+        QScrollBar *down = dialog->pageArea->verticalScrollBar();
+        down->setValue(0);
+        dialog->tabWidget->bar()->setFocus(Qt::TabFocusReason);
+
+        turnWheel(dialog.get(), box->mapToGlobal(box->rect().center()), -1);
+        QCOMPARE(box->currentIndex(), 0);
+        QVERIFY(!box->hasFocus());
+        // The page scrolls where it can: the Watermark page can on this screen.
+        QVERIFY(!scrolls || down->maximum() > 0);
+        QCOMPARE(down->value() > 0, down->maximum() > 0);
+
+        box->setFocus(Qt::TabFocusReason);
+        turnWheel(dialog.get(), box->mapToGlobal(box->rect().center()), -1);
+        QCOMPARE(box->currentIndex(), 1);
     }
 };
 
