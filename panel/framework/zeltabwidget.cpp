@@ -34,7 +34,7 @@ ZelTabWidget::ZelTabWidget(QWidget *parent)
         shortcut->setContext(Qt::WindowShortcut);
     connect(next, &QShortcut::activated, this, [this]() { showNeighbour(1); });
     connect(previous, &QShortcut::activated, this, [this]() { showNeighbour(-1); });
-    connect(this, &QTabWidget::currentChanged, this, &ZelTabWidget::keepFocusOnShownPage);
+    connect(this, &QTabWidget::currentChanged, this, &ZelTabWidget::showPage);
 
     // Qt's own stack of pages (the tab widget's one QStackedWidget child),
     // moved into a scroll area in the pane. No frame, no focus, no
@@ -50,7 +50,16 @@ ZelTabWidget::ZelTabWidget(QWidget *parent)
     m_pages->installEventFilter(this);
     // Turned over a combo box of a page, the wheel scrolls the page.
     new WheelGuard(m_pageArea);
-    connect(this, &QTabWidget::currentChanged, this, &ZelTabWidget::fitPagesToShown);
+}
+
+void ZelTabWidget::showPage()
+{
+    fitPagesToShown();
+    keepFocusOnShownPage();
+    // Qt moved the focus into the page before the page area had the page's size.
+    QWidget *focus = window()->focusWidget();
+    if (focus && currentWidget() && currentWidget()->isAncestorOf(focus))
+        m_pageArea->ensureWidgetVisible(focus);
 }
 
 QSize ZelTabWidget::minimumSizeHint() const

@@ -39,6 +39,9 @@ protected:
 private:
     // One enabled page further on (step 1) or back (step -1), round the end.
     void showNeighbour(int step);
+    // After a page change: the page area fits the page, the focus is on it,
+    // and the focused control is in view.
+    void showPage();
     // After a page change the focus is on the tab bar or on a control of the
     // page shown: the one focused there last, else its first. Qt leaves it
     // on a button below the pages when that control is greyed meanwhile.

@@ -403,6 +403,30 @@ private slots:
         QCOMPARE(shownOnScreen(bar), column);
     }
 
+    // Back on a page whose focused control is low, by Ctrl+Tab from a page
+    // that needs less room: the control is in view.
+    void focusedControlInViewAfterPageChange()
+    {
+        std::unique_ptr<ZelDialog> dialog = openOn(QGuiApplication::screens().at(2));
+        QVERIFY(dialog);
+        QVERIFY2(dialog->pageArea->verticalScrollBar()->isVisible(), "the Watermark page does not scroll at 1024x600");
+        QWidget *low = dialog->watermarkTab->chkButSuperWatermark->iconButton();
+        dialog->tabWidget->bar()->setFocus(Qt::TabFocusReason);
+        for (int pressed = 0; pressed < 40 && QApplication::focusWidget() != low; ++pressed)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), low);
+        QCOMPARE(shownOnScreen(low), onScreen(low));
+
+        QTest::keyClick(low, Qt::Key_Tab, Qt::ControlModifier);
+        QVERIFY(dialog->tabWidget->currentWidget() != dialog->watermarkTab);
+        settle();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(dialog->tabWidget->currentWidget(), static_cast<QWidget *>(dialog->watermarkTab));
+        settle();
+        QCOMPARE(QApplication::focusWidget(), low);
+        QCOMPARE(shownOnScreen(low), onScreen(low));
+    }
+
     // A combo box takes the wheel only while it has the focus: the wheel over
     // one that has none changes nothing of it (and the page scrolls where it
     // can); once it has the focus, the wheel picks its next item.
