@@ -3,6 +3,7 @@
 #include "aboutdialog.h"
 #include "appprintsettings.h"
 #include "booklettab.h"
+#include "comboboxex.h"
 #include "cupsaction.h"
 #include "cupsdestinations.h"
 #include "finishingtab.h"
@@ -213,13 +214,14 @@ ZelDialog::ZelDialog(QWidget *parent)
     constraintRounds = 0;
     cupsNoticeDue = printerTab->waitingForCups();
 
-    // Each page laid out once before any queue fills it, as the designed
-    // window has always been: Qt keeps the minimum width it reckons for a
-    // combo box while it is empty, and the pages are designed with it.
+    // The pages' combo boxes are designed no narrower than they are empty:
+    // Qt kept that width as their minimum once the window had been laid out
+    // before any queue filled them, until a style or font change made it
+    // follow the items. Fixed here, polished, before any queue fills them.
     ensurePolished();
     for (Tab *page : qAsConst(tabs)) {
-        if (QLayout *pageLayout = page->layout())
-            pageLayout->activate();
+        for (ComboBoxEx *combo : page->findChildren<ComboBoxEx *>())
+            combo->setMinimumWidth(qMax(combo->minimumWidth(), combo->minimumSizeHint().width()));
     }
 
     orderFocusChain();
