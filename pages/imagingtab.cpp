@@ -279,6 +279,7 @@ void ImagingTab::loadThriftink()
         thriftinkButtons->setEnabled(false);
         levelComboBox->hide();
         thriftinkButtons->select(tr("Off"));
+        showCaptionWithoutValue(thriftinkButtons);
         return;
     }
 

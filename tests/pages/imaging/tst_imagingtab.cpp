@@ -348,6 +348,7 @@ private slots:
         load("imaging-reduced.ppd", {"Smoothing=True"});
         QVERIFY(!m_page->smoothingBox()->isChecked());
         QVERIFY(!m_page->smoothingBox()->isEnabled());
+        QCOMPARE(m_page->smoothingBox()->text(), QString("ZIR")); // not the queue before's text
     }
 
     // ---- colour mode ---------------------------------------------------------
