@@ -302,6 +302,18 @@ private slots:
         QCOMPARE(recorder.boxes, QStringList());
     }
 
+    // A change of style over the filled pages (as a desktop's theme change
+    // brings) leaves them as designed: their combo boxes no narrower than
+    // when they were empty.
+    void designedAfterAStyleChange()
+    {
+        std::unique_ptr<ZelDialog> dialog = openOn(QGuiApplication::screens().at(0));
+        QVERIFY(dialog);
+        dialog->setStyleSheet(dialog->styleSheet() + QLatin1Char(' '));
+        settle();
+        QCOMPARE(pageLayout(*dialog), designedPage);
+    }
+
     // Every page of several queues: a scroll bar of the page area shows
     // only where some of the page lies beyond the view, and it scrolls no
     // further than the page's own margin past the last of it.
