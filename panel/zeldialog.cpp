@@ -3,6 +3,7 @@
 #include "aboutdialog.h"
 #include "appprintsettings.h"
 #include "booklettab.h"
+#include "comboboxex.h"
 #include "cupsaction.h"
 #include "cupsdestinations.h"
 #include "finishingtab.h"
@@ -192,17 +193,12 @@ ZelDialog::ZelDialog(QWidget *parent)
     setStyleSheet(QStringLiteral("ComboBoxEx { padding-left: 4px } "));
     connect(aboutButton, &QPushButton::clicked, aboutDialog, &AboutDialog::exec);
 
-    // Invisible at the designed size: no frame, and the dialog's background
-    // shows through. It takes the tab widget once that has its style.
-    pageArea = new QScrollArea;
-    pageArea->setFrameShape(QFrame::NoFrame);
-    pageArea->setFocusPolicy(Qt::NoFocus);
-    pageArea->setWidgetResizable(true);
-    pageArea->viewport()->setAutoFillBackground(false);
+    // The pages scroll in it where the window is smaller than designed; the
+    // tab column stays in place.
+    pageArea = tabWidget->pageArea();
 
     auto *spacer = new QSpacerItem(1, 50, QSizePolicy::Expanding, QSizePolicy::Minimum);
     layout->setSizeConstraint(QLayout::SetNoConstraint);
-    layout->addWidget(pageArea, 1, 1, 1, 8);
     layout->addWidget(saveAsButton, 2, 6, 1, 2, Qt::AlignRight);
     layout->addWidget(profilesButton, 2, 8, 1, 1);
     layout->addItem(spacer, 4, 1, 1, 3);
@@ -213,17 +209,20 @@ ZelDialog::ZelDialog(QWidget *parent)
     // Styled before anything polishes it: its style sheet keeps the palette
     // it has when first polished, the translucent one.
     applyTabStyle();
-    pageArea->setWidget(tabWidget);
-    tabWidget->setAutoFillBackground(false);
+    layout->addWidget(tabWidget, 1, 1, 1, 8);
     buttonBox->button(QDialogButtonBox::Ok)->clearFocus();
     constraintRounds = 0;
     cupsNoticeDue = printerTab->waitingForCups();
 
-    // The pages keep the size they have in the designed window, also where
-    // the window is smaller: they scroll then.
+    // The pages' combo boxes are designed no narrower than they are empty:
+    // Qt kept that width as their minimum once the window had been laid out
+    // before any queue filled them, until a style or font change made it
+    // follow the items. Fixed here, polished, before any queue fills them.
     ensurePolished();
-    layout->activate();
-    tabWidget->setMinimumSize(pageArea->size());
+    for (Tab *page : qAsConst(tabs)) {
+        for (ComboBoxEx *combo : page->findChildren<ComboBoxEx *>())
+            combo->setMinimumWidth(qMax(combo->minimumWidth(), combo->minimumSizeHint().width()));
+    }
 
     orderFocusChain();
     // The keys reach the queue table from the start.

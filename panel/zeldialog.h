@@ -74,8 +74,9 @@ public:
     ProfileDialog *profileDialog = nullptr;
     ProfileSaveDialog *profileSaveDialog = nullptr;
     ZelTabWidget *tabWidget = nullptr;
-    // Holds the tab widget, at its designed size: it scrolls only where the
-    // window is smaller than designed.
+    // The tab widget's area of the pages (ZelTabWidget::pageArea): the page
+    // shown scrolls in it where it needs more room than the window gives;
+    // the tab column beside it stays in place.
     QScrollArea *pageArea = nullptr;
     QDialogButtonBox *buttonBox = nullptr;
     QPushButton *aboutButton = nullptr;

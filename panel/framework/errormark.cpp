@@ -1,11 +1,73 @@
 #include "errormark.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QTimer>
 
 namespace {
 const QString mark = QStringLiteral(" <img src=':/icons/error'> ");
 // The image without its leading blank, as some marks were once appended.
 const QString image = QStringLiteral("<img src=':/icons/error'> ");
+// The tip's colours, and the caption's ground while it has the focus, in the
+// tip's hue: a label draws no focus mark of its own.
+const QString messageStyle = QStringLiteral(
+    "QToolTip { color: #ffffff; background-color: #2a82da; border: 1px solid white; }"
+    "QLabel:focus { background-color: rgba(42, 130, 218, 64); }");
+
+// Shows the message under a caption while the caption has the focus, in
+// its tool tip's colours. Not as a tool tip: Qt hides those at the next key
+// released, the Tab's that brought the focus there.
+class MessageOnFocus : public QObject
+{
+public:
+    explicit MessageOnFocus(QLabel *caption)
+        : QObject(caption),
+          caption(caption),
+          popup(new QLabel(caption, Qt::ToolTip))
+    {
+        setObjectName(name);
+        popup->setTextFormat(Qt::PlainText);
+        popup->setStyleSheet(QStringLiteral(
+            "QLabel { color: #ffffff; background-color: #2a82da; border: 1px solid white; padding: 2px; }"));
+        caption->installEventFilter(this);
+    }
+
+    static MessageOnFocus *of(QLabel *caption)
+    {
+        return static_cast<MessageOnFocus *>(caption->findChild<QObject *>(name, Qt::FindDirectChildrenOnly));
+    }
+
+    // Once the focus change is done: the page scrolls the caption into view
+    // after the caption has heard of the focus.
+    void show()
+    {
+        QTimer::singleShot(0, popup, [this]() {
+            if (!caption->hasFocus() || caption->toolTip().isEmpty())
+                return;
+            popup->setText(caption->toolTip());
+            popup->adjustSize();
+            popup->move(caption->mapToGlobal(QPoint(0, caption->height())));
+            popup->show();
+        });
+    }
+
+    void hide() { popup->hide(); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            show();
+        else if (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide)
+            hide();
+        return false;
+    }
+
+private:
+    static inline const QString name = QStringLiteral("errorMarkMessage");
+    QLabel *caption;
+    QLabel *popup;
+};
 }
 
 QString ErrorMark::fragment()
@@ -34,4 +96,25 @@ void ErrorMark::remove(QLabel *label)
 {
     if (label)
         label->setText(removedFrom(label->text()));
+}
+
+void ErrorMark::setMessage(QLabel *label, const QString &message)
+{
+    if (!label)
+        return;
+    label->setToolTip(message);
+    label->setAccessibleDescription(message);
+    MessageOnFocus *shower = MessageOnFocus::of(label);
+    if (message.isEmpty()) {
+        label->setFocusPolicy(Qt::NoFocus);
+        if (shower)
+            shower->hide();
+        return;
+    }
+    label->setStyleSheet(messageStyle);
+    label->setFocusPolicy(Qt::TabFocus);
+    if (!shower)
+        shower = new MessageOnFocus(label);
+    if (label->hasFocus())
+        shower->show();
 }

@@ -16,4 +16,9 @@ public:
     static QString removedFrom(const QString &text);
     static void append(QLabel *label);
     static void remove(QLabel *label);
+    // The mark's message, the caption's tool tip. A keyboard user cannot
+    // point at the mark: while there is a message the caption is also a
+    // stop of Tab that shows it, and screen readers tell it as the caption's
+    // description. An empty message takes the tip and the stop away.
+    static void setMessage(QLabel *label, const QString &message);
 };

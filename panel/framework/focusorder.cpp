@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLayout>
 #include <QScrollArea>
 #include <QWidget>
@@ -14,7 +15,10 @@ void addLayout(const QLayout *layout, QList<QWidget *> *order);
 
 void addWidget(QWidget *widget, QList<QWidget *> *order)
 {
-    if ((widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !widget->focusProxy())
+    // Also what takes the focus by a click only, a group's buttons becoming
+    // its Tab stop in turn, and captions, a stop while their mark has a
+    // message (ErrorMark::setMessage).
+    if ((widget->focusPolicy() != Qt::NoFocus || qobject_cast<QLabel *>(widget)) && !widget->focusProxy())
         order->append(widget);
     if (auto *scrollArea = qobject_cast<QScrollArea *>(widget)) {
         if (scrollArea->widget())
@@ -58,6 +62,17 @@ QList<QWidget *> FocusOrder::of(const QLayout *layout)
 
 void FocusOrder::chain(const QList<QWidget *> &widgets)
 {
+    // Qt places only widgets that take the focus; a caption without a
+    // message takes none, but gets its place all the same.
+    QList<QWidget *> lent;
+    for (QWidget *widget : widgets) {
+        if (widget->focusPolicy() == Qt::NoFocus) {
+            widget->setFocusPolicy(Qt::TabFocus);
+            lent << widget;
+        }
+    }
     for (int i = 1; i < widgets.size(); ++i)
         QWidget::setTabOrder(widgets.at(i - 1), widgets.at(i));
+    for (QWidget *widget : qAsConst(lent))
+        widget->setFocusPolicy(Qt::NoFocus);
 }

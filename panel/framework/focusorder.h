@@ -10,7 +10,8 @@ class QWidget;
 class FocusOrder
 {
 public:
-    // The controls under the layout that Tab can reach, in reading order: a
+    // The controls under the layout that take the focus (Tab stops, and
+    // those that may become one: a group's buttons, captions), in reading order: a
     // grid row by row and each row left to right (widgets sharing a cell in
     // the order added), a box layout in its order; nested layouts, the
     // layouts of composite widgets (a button group, a switch) and the

@@ -831,12 +831,10 @@ void Tab::setErrorMark(QObject *widget, const QString &toolTip, bool on)
     if (auto *label = qobject_cast<QLabel *>(widget)) {
         if (on) {
             ErrorMark::append(label);
-            label->setToolTip(toolTip);
-            label->setStyleSheet(QStringLiteral(
-                "QToolTip { color: #ffffff; background-color: #2a82da; border: 1px solid white; }"));
+            ErrorMark::setMessage(label, toolTip);
         } else {
             ErrorMark::remove(label);
-            label->setToolTip(QString());
+            ErrorMark::setMessage(label, QString());
         }
     } else if (auto *group = qobject_cast<ZelButtonGroup *>(widget)) {
         if (on)

@@ -4,6 +4,7 @@
 #include "iconbutton.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -50,6 +51,7 @@ void ZelButtonGroup::addButton(const QString &name, const QString &iconPath)
     pushButton->setIconSize(QSize(50, 50));
     pushButton->setCheckable(true);
     pushButton->setFocusPolicy(Qt::StrongFocus);
+    pushButton->installEventFilter(this);
 
     m_buttons.append(pushButton);
     m_iconPaths.append(iconPath);
@@ -57,6 +59,34 @@ void ZelButtonGroup::addButton(const QString &name, const QString &iconPath)
     m_group->addButton(pushButton);
     m_layout->addWidget(pushButton, 1, m_nextColumn++, 1, 1, Qt::AlignLeft);
     showIcon(m_buttons.size() - 1, iconPath);
+    updateTabStop();
+}
+
+void ZelButtonGroup::updateTabStop()
+{
+    QPushButton *stop = nullptr;
+    for (QPushButton *pushButton : qAsConst(m_buttons)) {
+        if (pushButton->isChecked())
+            stop = pushButton;
+    }
+    if (!stop || !stop->isEnabled()) {
+        for (QPushButton *pushButton : qAsConst(m_buttons)) {
+            if (pushButton->isEnabled()) {
+                stop = pushButton;
+                break;
+            }
+        }
+    }
+    // The others still take the focus by a click, and by the arrow keys.
+    for (QPushButton *pushButton : qAsConst(m_buttons))
+        pushButton->setFocusPolicy(!stop || pushButton == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+bool ZelButtonGroup::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut && m_buttons.contains(static_cast<QPushButton *>(watched)))
+        updateTabStop();
+    return QFrame::eventFilter(watched, event);
 }
 
 void ZelButtonGroup::showIcon(int position, const QString &path)
@@ -96,6 +126,7 @@ void ZelButtonGroup::select(const QString &name)
         constructLabel();
     else
         m_captionLabel->setText(m_caption);
+    updateTabStop();
 }
 
 QString ZelButtonGroup::checkedName() const
@@ -142,6 +173,7 @@ void ZelButtonGroup::setEnabled(bool enabled)
 {
     QFrame::setEnabled(enabled);
     setCaptionEnabled(enabled);
+    updateTabStop();
 }
 
 void ZelButtonGroup::setButton(int button_index)
@@ -163,6 +195,7 @@ void ZelButtonGroup::enableButton(QAbstractButton *button, bool enabled)
     if (!button || !isEnabled())
         return;
     button->setEnabled(enabled);
+    updateTabStop();
 }
 
 void ZelButtonGroup::enableButton(int index, bool enabled)
@@ -183,15 +216,13 @@ void ZelButtonGroup::setCaptionEnabled(bool enabled)
 void ZelButtonGroup::setError(const QString &message)
 {
     ErrorMark::append(m_captionLabel);
-    m_captionLabel->setToolTip(message);
-    m_captionLabel->setStyleSheet(QStringLiteral(
-        "QToolTip { color: #ffffff; background-color: #2a82da; border: 1px solid white; }"));
+    ErrorMark::setMessage(m_captionLabel, message);
 }
 
 void ZelButtonGroup::clearError()
 {
     ErrorMark::remove(m_captionLabel);
-    m_captionLabel->setToolTip(QString());
+    ErrorMark::setMessage(m_captionLabel, QString());
 }
 
 void ZelButtonGroup::setErrorIcon(bool on)

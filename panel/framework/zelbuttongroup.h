@@ -60,8 +60,17 @@ signals:
     void buttonClicked(int index);
     void buttonClicked(QAbstractButton *button);
 
+protected:
+    // A button that had the focus without being checked (a press dragged
+    // off it) hands the Tab stop back.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void showIcon(int position, const QString &path);
+    // Tab and Shift+Tab land on the checked button, so a Space there changes
+    // nothing; on the first enabled one when that is greyed or none is
+    // checked. Qt would keep the last focused button as the group's stop.
+    void updateTabStop();
 
     QGridLayout *m_layout;
     QButtonGroup *m_group;

@@ -1,5 +1,6 @@
 #include "zeltabbar.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionTab>
 
@@ -37,4 +38,24 @@ void ZelTabBar::paintEvent(QPaintEvent *)
                              iconSize.width(), iconSize.height());
         tabIconImage.paint(&painter, iconRect, Qt::AlignCenter, QIcon::Normal, QIcon::Off);
     }
+}
+
+void ZelTabBar::keyPressEvent(QKeyEvent *event)
+{
+    const bool column = shape() == RoundedWest || shape() == RoundedEast || shape() == TriangularWest
+        || shape() == TriangularEast;
+    const int key = event->key();
+    if (!column || (key != Qt::Key_Up && key != Qt::Key_Down) || event->modifiers() != Qt::NoModifier) {
+        QTabBar::keyPressEvent(event);
+        return;
+    }
+    // The next enabled tab that way; at the end of the column, none.
+    const int step = key == Qt::Key_Down ? 1 : -1;
+    for (int index = currentIndex() + step; index >= 0 && index < count(); index += step) {
+        if (isTabEnabled(index)) {
+            setCurrentIndex(index);
+            break;
+        }
+    }
+    event->accept();
 }

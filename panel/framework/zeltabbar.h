@@ -11,4 +11,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // Up and Down go through the tabs of a column as Left and Right do; Qt's
+    // bar leaves them to its parents, which would scroll the window.
+    void keyPressEvent(QKeyEvent *event) override;
 };

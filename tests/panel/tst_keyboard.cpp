@@ -3,11 +3,15 @@
 // Shift+Tab move through the shown page in reading order, so what is typed
 // after a Tab lands in the next field, also on the way to Apply, which Space
 // presses; the queue table takes the keys from the start and its arrow keys
-// pick queues; Ctrl+Tab and Ctrl+Shift+Tab change pages from inside a combo
-// box; Return presses no button and applies no half-typed value; and the
-// focused control looks focused. Runs in English and in German.
+// pick queues; Tab into a group of icon buttons lands on its choice; a
+// refused Apply's reason is reached by Tab; Ctrl+Tab and Ctrl+Shift+Tab
+// change pages from inside a combo box and from the buttons below the pages,
+// and the focus stays on the page shown; Return presses no button and
+// applies no half-typed value; and the focused control looks focused. Runs
+// in English and in German.
 #include "boxrecorder.h"
 #include "dialogsession.h"
+#include "fixturestore.h"
 #include "generaltab.h"
 #include "harness/tpxserver.h"
 #include "imagingtab.h"
@@ -28,6 +32,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -36,6 +41,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -63,8 +69,21 @@ QString describe(const QWidget *widget)
 {
     if (!widget)
         return QStringLiteral("nothing");
-    const QString name = widget->accessibleName();
+    QString name = widget->accessibleName();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget); button && name.isEmpty())
+        name = button->text();
     return QString::fromLatin1(widget->metaObject()->className()) + (name.isEmpty() ? QString() : QLatin1Char(' ') + name);
+}
+
+// The text of the tip window on screen, if one shows.
+QString shownTip()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        auto *tip = qobject_cast<QLabel *>(window);
+        if (tip && tip->isVisible() && tip->windowType() == Qt::ToolTip)
+            return tip->text();
+    }
+    return QString();
 }
 
 // The widget as it paints itself, without the window's background behind it
@@ -148,6 +167,36 @@ class KeyboardTest : public QObject
         }
         return focused() == target;
     }
+
+    // From the tab bar, Tab pressed until the focus is where wanted, while it
+    // is on the page shown: the page's controls come first in reading order.
+    // What it reached, by name.
+    QStringList tabThroughPage(const std::function<bool(QWidget *)> &wanted)
+    {
+        QWidget *page = dialog->tabWidget->currentWidget();
+        dialog->tabWidget->bar()->setFocus(Qt::TabFocusReason);
+        QStringList reached;
+        while (reached.size() < 40) {
+            press(Qt::Key_Tab);
+            reached << describe(focused());
+            if (QTest::currentTestFailed() || wanted(focused()) || !page->isAncestorOf(focused()))
+                break;
+        }
+        return reached;
+    }
+
+    // The titles of the pages the queue enables, in tab order.
+    QStringList enabledPages() const
+    {
+        QStringList enabled;
+        for (int i = 0; i < dialog->tabWidget->count(); ++i) {
+            if (dialog->tabWidget->isTabEnabled(i))
+                enabled << dialog->tabWidget->tabText(i);
+        }
+        return enabled;
+    }
+
+    QString shownPage() const { return dialog->tabWidget->tabText(dialog->tabWidget->currentIndex()); }
 
     // The pages the tab widget shows, by title, one per key pressed.
     QStringList pagesShownBy(int key, Qt::KeyboardModifiers modifiers, int times)
@@ -355,6 +404,196 @@ private slots:
         QWidget *first = focused();
         press(Qt::Key_Tab);
         QVERIFY2(focused() != first && basic->isAncestorOf(focused()), qPrintable(describe(focused())));
+    }
+
+    // From the buttons below the pages, where the focus stays after an
+    // Apply by keyboard, Ctrl+Tab and Ctrl+Shift+Tab change pages too.
+    void ctrlTabChangesPagesFromTheButtons_data()
+    {
+        QTest::addColumn<QString>("button");
+        for (const char *name : {"Save As", "Profiles", "About", "OK", "Cancel", "Apply"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void ctrlTabChangesPagesFromTheButtons()
+    {
+        QFETCH(QString, button);
+        QVERIFY(openOn(QStringLiteral("Quorvan_Office")));
+        clickTab(dialog->generalTab);
+        const QHash<QString, QPushButton *> buttons{
+            {"Save As", dialog->saveAsButton}, {"Profiles", dialog->profilesButton},
+            {"About", dialog->aboutButton}, {"OK", this->button(QDialogButtonBox::Ok)},
+            {"Cancel", this->button(QDialogButtonBox::Cancel)}, {"Apply", this->button(QDialogButtonBox::Apply)}};
+        QPushButton *target = buttons.value(button);
+        QVERIFY2(tabTo(target), qPrintable(describe(focused())));
+        if (target == this->button(QDialogButtonBox::Apply)) {
+            BoxRecorder recorder;
+            press(Qt::Key_Space);
+            QTRY_COMPARE(recorder.boxes, QStringList{applied()});
+            activateAgain();
+            QCOMPARE(focused(), static_cast<QWidget *>(target));
+        }
+
+        const QStringList enabled = enabledPages();
+        const int basic = enabled.indexOf(dialog->generalTab->tabName());
+        QVERIFY(basic >= 0 && basic + 1 < enabled.size());
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(shownPage(), enabled.at(basic + 1));
+        press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(shownPage(), enabled.at(basic));
+    }
+
+    // The control last focused on a page is greyed for the queue picked
+    // since: Ctrl+Tab back to that page puts the focus on a control of it
+    // (or the tab bar), not on a button below the pages that Space would
+    // press, and Ctrl+Tab goes on from there.
+    void focusStaysOnTheShownPage()
+    {
+        QVERIFY(openOn(QStringLiteral("Quorvan_Finisher")));
+        QCOMPARE(describe(focused()), describe(table()));
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        GeneralTab *basic = dialog->generalTab;
+        QCOMPARE(dialog->tabWidget->currentWidget(), static_cast<QWidget *>(basic));
+        for (int i = 0; i < 3; ++i)
+            press(Qt::Key_Tab);
+        QWidget *left = focused();
+        QVERIFY2(basic->isAncestorOf(left), qPrintable(describe(left)));
+        press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(describe(focused()), describe(table()));
+        press(Qt::Key_Down);
+        const QString next = QStringLiteral("Quorvan_Job");
+        QCOMPARE(paneldriver::pickedPrinter(*dialog), paneldriver::pickedShowing(next));
+        QVERIFY2(!left->isEnabled(), qPrintable(describe(left) + QStringLiteral(" is not greyed for ") + next));
+
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(dialog->tabWidget->currentWidget(), static_cast<QWidget *>(basic));
+        QWidget *now = focused();
+        QVERIFY2(now && ((basic->isAncestorOf(now) && now->isEnabled()) || now == dialog->tabWidget->bar()),
+                 qPrintable(describe(now)));
+        const QStringList enabled = enabledPages();
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(shownPage(), enabled.at(enabled.indexOf(basic->tabName()) + 1));
+    }
+
+    // After a page change from a button below the pages the focus is on a
+    // control of the page shown.
+    void pageChangeFromAButtonEntersThePage()
+    {
+        QVERIFY(openOn(QStringLiteral("Quorvan_Office")));
+        clickTab(dialog->generalTab);
+        QVERIFY2(tabTo(dialog->aboutButton), qPrintable(describe(focused())));
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        QWidget *page = dialog->tabWidget->currentWidget();
+        QVERIFY(page != dialog->generalTab);
+        QVERIFY2(focused() && page->isAncestorOf(focused()), qPrintable(describe(focused())));
+    }
+
+    // Tab into a group of icon buttons, and Shift+Tab back into it, lands on
+    // its checked button, in its place in reading order, so a Space there
+    // leaves the choice as it was: a choice the settings file holds, and one
+    // the other page's colour group set.
+    void tabIntoAGroupLandsOnItsChoice_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("stored duplex") << "stored";
+        QTest::newRow("colour set from the Basic page") << "coupled";
+    }
+
+    void tabIntoAGroupLandsOnItsChoice()
+    {
+        QFETCH(QString, how);
+        const QString queue = QStringLiteral("Quorvan_Office");
+        ZelButtonGroup *group = nullptr;
+        QString keyword;
+        if (how == QLatin1String("stored")) {
+            QVERIFY(storedsettings::write(session.settingsPath(queue), {"Duplex=DuplexNoTumble"}));
+            QVERIFY(openOn(queue));
+            clickTab(dialog->generalTab);
+            group = dialog->generalTab->duplexGroup;
+            keyword = QStringLiteral("Duplex");
+        } else {
+            QVERIFY(openOn(queue));
+            clickTab(dialog->generalTab);
+            paneldriver::clickChoice(dialog->generalTab->colorModeGroup(), QStringLiteral("ColorModel"),
+                                     QStringLiteral("Gray"));
+            clickTab(dialog->imagingTab);
+            group = dialog->imagingTab->colorModeGroup();
+            keyword = QStringLiteral("ColorModel");
+        }
+        const int checked = group->checkedIndex();
+        QVERIFY2(checked > 0, qPrintable(group->checkedName()));
+        const QString marked = fixturestore::markedName(keyword);
+
+        const QStringList reached = tabThroughPage([group](QWidget *widget) { return widget->parentWidget() == group; });
+        QVERIFY2(focused() == group->button(checked), qPrintable(reached.join(QStringLiteral(", "))));
+        press(Qt::Key_Space);
+        QCOMPARE(group->checkedIndex(), checked);
+        QCOMPARE(fixturestore::markedName(keyword), marked);
+
+        press(Qt::Key_Tab);
+        QVERIFY(focused()->parentWidget() != group);
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(describe(focused()), describe(group->button(checked)));
+        press(Qt::Key_Space);
+        QCOMPARE(group->checkedIndex(), checked);
+        QCOMPARE(fixturestore::markedName(keyword), marked);
+    }
+
+    // Apply is refused for a reason the marked caption gives as its tool tip,
+    // which a mouse reaches: Tab and Shift+Tab reach it too, the caption
+    // being a stop that shows it while it carries one, and no stop after.
+    void refusalReasonReachedByTab_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::newRow("Job: user login without a name") << "job";
+        QTest::newRow("Ondrix: on without a server") << "accounting";
+    }
+
+    void refusalReasonReachedByTab()
+    {
+        QFETCH(QString, page);
+        QLabel *caption = nullptr;
+        if (page == QLatin1String("job")) {
+            QVERIFY(openOn(QStringLiteral("Quorvan_Job")));
+            clickTab(dialog->jobTab);
+            dialog->jobTab->userLoginButton->iconButton()->click();
+            caption = dialog->jobTab->userLoginLabel;
+        } else {
+            const QString queue = QStringLiteral("Quorvan_Accounting");
+            QVERIFY(storedsettings::write(session.settingsPath(queue), {"TPX_enabled=OFF"}));
+            QVERIFY(openOn(queue));
+            clickTab(dialog->tpxTab);
+            dialog->tpxTab->toggleGroup->button(1)->click();
+            caption = dialog->tpxTab->toggleGroup->captionLabel();
+        }
+        QVERIFY2(!button(QDialogButtonBox::Apply)->isEnabled(), qPrintable(paneldriver::shownButtons(*dialog)));
+        const QString reason = caption->toolTip();
+        QVERIFY(!reason.isEmpty());
+
+        const QStringList reached = tabThroughPage([caption](QWidget *widget) { return widget == caption; });
+        QVERIFY2(focused() == caption, qPrintable(reached.join(QStringLiteral(", "))));
+        QTRY_COMPARE(shownTip(), reason);
+        QCOMPARE(caption->accessibleDescription(), reason);
+        press(Qt::Key_Tab);
+        QVERIFY(focused() != caption);
+        QTRY_COMPARE(shownTip(), QString());
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(describe(focused()), describe(caption));
+        QTRY_COMPARE(shownTip(), reason);
+
+        // Mended, the caption is no stop.
+        if (page == QLatin1String("job")) {
+            QTest::mouseClick(dialog->jobTab->loginNameEdit, Qt::LeftButton);
+            typeText(QStringLiteral("alice"));
+        } else {
+            dialog->tpxTab->toggleGroup->button(0)->click();
+        }
+        QVERIFY2(button(QDialogButtonBox::Apply)->isEnabled(), qPrintable(paneldriver::shownButtons(*dialog)));
+        QVERIFY(caption->toolTip().isEmpty());
+        QVERIFY(caption->accessibleDescription().isEmpty());
+        press(Qt::Key_Tab);
+        QVERIFY(!tabTo(caption));
+        QCOMPARE(shownTip(), QString());
     }
 
     // Return and Enter press none of OK, Apply and Cancel, also when Tab
