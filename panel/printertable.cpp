@@ -9,6 +9,13 @@ PrinterTable::PrinterTable(int rows, int columns, QWidget *parent)
 {
 }
 
+void PrinterTable::setPlaceholderText(const QString &text)
+{
+    placeholder = text;
+    setAccessibleDescription(text);
+    viewport()->update();
+}
+
 void PrinterTable::focusInEvent(QFocusEvent *event)
 {
     if (currentIndex().isValid()) {
@@ -51,9 +58,14 @@ void PrinterTable::keyPressEvent(QKeyEvent *event)
 void PrinterTable::paintEvent(QPaintEvent *event)
 {
     QTableWidget::paintEvent(event);
+    QPainter painter(viewport());
+    if (rowCount() == 0 && !placeholder.isEmpty()) {
+        painter.setPen(palette().color(QPalette::PlaceholderText));
+        painter.drawText(QRectF(viewport()->rect()).adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
+                         placeholder);
+    }
     if (!hasFocus())
         return;
-    QPainter painter(viewport());
     painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(viewport()->rect()).adjusted(1, 1, -1, -1));

@@ -13,6 +13,10 @@ class PrinterTable : public QTableWidget
 public:
     PrinterTable(int rows, int columns, QWidget *parent = nullptr);
 
+    // Drawn in the middle of the table while it has no rows; none when empty.
+    void setPlaceholderText(const QString &text);
+    QString placeholderText() const { return placeholder; }
+
 signals:
     // The view has handled a mouse press, drag, release or key. A printer
     // change inside it may rebuild the rows, and the view then selects by
@@ -28,4 +32,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     // A scroll moves the drawn pixels, the frame among them: drawn again.
     void scrollContentsBy(int dx, int dy) override;
+
+private:
+    QString placeholder;
 };

@@ -347,7 +347,8 @@ private slots:
         std::unique_ptr<QThread> asker(QThread::create([&]() {
             QElapsedTimer clock;
             clock.start();
-            const CupsDestinations dests;
+            CupsAction cups;
+            const CupsDestinations dests(cups);
             tookMs = clock.elapsed();
             answered = dests.answered();
             for (int i = 0; i < dests.count(); ++i)
@@ -494,7 +495,8 @@ private slots:
             const time_t second = ::time(nullptr);
             PpdStamp stamp;
             {
-                const QueuePpd copy(queue);
+                CupsAction cups;
+                const QueuePpd copy(cups, queue);
                 QVERIFY(copy.ppd && copy.stamp.isValid());
                 stamp = copy.stamp;
             }
@@ -503,7 +505,8 @@ private slots:
             sameSecond = ::time(nullptr) == second;
             if (!sameSecond)
                 continue;
-            const QueuePpd again(queue, stamp);
+            CupsAction cups;
+            const QueuePpd again(cups, queue, stamp);
             QVERIFY(!again.unchanged);
             QVERIFY(again.ppd);
         }
