@@ -291,6 +291,7 @@ void PrinterTab::selectHeldQueue()
                 row = r;
         }
     }
+    printerTable->dropPendingPick();
     const bool tableWasBlocked = printerTable->blockSignals(true);
     if (row >= 0) {
         printerTable->selectRow(row);
@@ -525,6 +526,7 @@ void PrinterTab::clearOptionWidgets()
 {
     // No current row either: clicking the row that was current must still
     // choose that printer.
+    printerTable->dropPendingPick();
     const bool tableWasBlocked = printerTable->blockSignals(true);
     printerTable->clearSelection();
     printerTable->selectionModel()->clearCurrentIndex();

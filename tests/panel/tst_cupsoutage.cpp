@@ -623,8 +623,8 @@ private slots:
         } else {
             QVERIFY(paneldriver::clickPrinter(dialog, colorQueue));
         }
-        QCOMPARE(paneldriver::listedPrinters(dialog), QStringList({firstAdded, secondAdded, colorQueue, officeQueue}));
-        QCOMPARE(paneldriver::pickedPrinter(dialog), paneldriver::pickedShowing(colorQueue));
+        QTRY_COMPARE(paneldriver::listedPrinters(dialog), QStringList({firstAdded, secondAdded, colorQueue, officeQueue}));
+        QTRY_COMPARE(paneldriver::pickedPrinter(dialog), paneldriver::pickedShowing(colorQueue));
 
         QVERIFY(paneldriver::clickPrinter(dialog, firstAdded));
         QCOMPARE(paneldriver::pickedPrinter(dialog), paneldriver::pickedShowing(firstAdded));
