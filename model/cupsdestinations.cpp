@@ -6,8 +6,8 @@
 
 namespace {
 
-const char *const askedAttributes[] = {"printer-name", "device-uri", "printer-config-change-time", "printer-type",
-                                       "member-names"};
+const char *const askedAttributes[] = {"printer-name", "device-uri", "printer-config-change-time",
+                                       "printer-make-and-model", "printer-type", "member-names"};
 
 std::shared_ptr<CupsDestinationList> askCups(CupsAction &action)
 {
@@ -49,6 +49,8 @@ std::shared_ptr<CupsDestinationList> askCups(CupsAction &action)
             destination.deviceUri = QString::fromUtf8(ippGetString(attribute, 0, nullptr));
         else if (which == "printer-config-change-time")
             destination.configChangeTime = time_t(ippGetInteger(attribute, 0));
+        else if (which == "printer-make-and-model")
+            destination.makeAndModel = QString::fromUtf8(ippGetString(attribute, 0, nullptr));
         else if (which == "printer-type")
             isClass = ippGetInteger(attribute, 0) & CUPS_PRINTER_CLASS;
         else if (which == "member-names" && ippGetCount(attribute) > 0)

@@ -18,6 +18,8 @@ struct CupsDestination
     // Moves forward whenever an admin changes the queue (lpadmin), its PPD
     // included, and when it is added anew; kept over a restart of cupsd.
     time_t configChangeTime = 0;
+    // The model its PPD names.
+    QString makeAndModel;
     // A class has no PPD of its own: its first member's stands for it.
     QString firstMember;
 };

@@ -11,11 +11,13 @@
 
 namespace {
 
-// The maker test's answer on a queue, with the config change time of the
-// queue it was made for.
+// The maker test's answer on a queue, with the config change time and the
+// model of the queue it was made for: a PPD replaced within the second of
+// the queue's last change shows by its model.
 struct MakerAnswer
 {
     time_t configChangeTime = 0;
+    QString makeAndModel;
     bool maker = false;
 };
 QMutex makerAnswersLock;
@@ -26,14 +28,15 @@ bool keptMakerAnswer(const QString &server, const CupsDestination &destination, 
     const QMutexLocker locked(&makerAnswersLock);
     const MakerAnswer answer = makerAnswers.value(server).value(destination.name);
     *maker = answer.maker;
-    return answer.configChangeTime > 0 && answer.configChangeTime == destination.configChangeTime;
+    return answer.configChangeTime > 0 && answer.configChangeTime == destination.configChangeTime
+        && answer.makeAndModel == destination.makeAndModel;
 }
 
 void keepMakerAnswer(const QString &server, const CupsDestination &destination, bool maker)
 {
     const QMutexLocker locked(&makerAnswersLock);
     if (destination.configChangeTime > 0)
-        makerAnswers[server].insert(destination.name, {destination.configChangeTime, maker});
+        makerAnswers[server].insert(destination.name, {destination.configChangeTime, destination.makeAndModel, maker});
     else
         makerAnswers[server].remove(destination.name);
 }

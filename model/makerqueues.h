@@ -29,8 +29,8 @@ struct QueueListing
 // The maker's queues among CUPS's destinations: one request for all of
 // them, and a queue's PPD fetched for the maker test only when the queue is
 // new or an admin changed it since its last test (its config change time
-// moved). The answers are kept per server, queue and that time, for the
-// whole run, by whichever thread lists.
+// moved, or its model). The answers are kept per server, queue, time and
+// model, for the whole run, by whichever thread lists.
 class MakerQueues
 {
 public:
