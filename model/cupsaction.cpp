@@ -291,18 +291,9 @@ ProcessSettings CupsAction::programSettings() const
     return {m_shared->server.programEnvironment(), m_shared->programs};
 }
 
-void CupsAction::keepPpdAnswer(const QString &queue, time_t since, bool notModified)
-{
-    m_ppdAnswers.insert(queue, {since, notModified});
-}
-
 bool CupsAction::ppdUnchangedSince(const QString &queue, time_t since) const
 {
-    const auto answer = m_ppdAnswers.constFind(queue);
-    if (answer == m_ppdAnswers.constEnd() || since <= 0)
-        return false;
     // Not modified since an earlier time: not since any later one either.
-    // A copy fetched says nothing of the PPD before it, only that it is
-    // the one of its own stamp.
-    return answer->notModified ? since >= answer->since : since == answer->since;
+    const auto answer = m_ppdUnchanged.constFind(queue);
+    return answer != m_ppdUnchanged.constEnd() && since > 0 && since >= *answer;
 }

@@ -103,19 +103,14 @@ public:
     std::shared_ptr<const CupsDestinationList> keptDestinations() const { return m_destinations; }
     void keepDestinations(const std::shared_ptr<const CupsDestinationList> &list) { m_destinations = list; }
 
-    // The last thing CUPS said in this action of a queue's PPD: a copy of it
-    // was fetched with that stamp, or it was not modified since then.
-    void keepPpdAnswer(const QString &queue, time_t since, bool notModified);
-    // By that answer, the queue's PPD is still the one a copy fetched with
-    // that stamp was made from.
+    // CUPS said in this action that a queue's PPD was not modified since
+    // then. (A copy fetched says nothing of another copy with the same
+    // stamp: two copies fetched within one second carry the same.)
+    void keepPpdUnchanged(const QString &queue, time_t since) { m_ppdUnchanged.insert(queue, since); }
+    // By that answer, the queue's PPD has not changed since that time either.
     bool ppdUnchangedSince(const QString &queue, time_t since) const;
 
 private:
-    struct PpdAnswer
-    {
-        time_t since = 0;
-        bool notModified = false;
-    };
 
     http_t *open(bool forLibcups);
 
@@ -124,5 +119,5 @@ private:
     bool m_connectTried = false;
     bool m_probed = false;
     std::shared_ptr<const CupsDestinationList> m_destinations;
-    QHash<QString, PpdAnswer> m_ppdAnswers;
+    QHash<QString, time_t> m_ppdUnchanged;
 };

@@ -115,7 +115,7 @@ QueuePpd::QueuePpd(CupsAction &action, const QString &queue, const PpdStamp &kno
         }
         unchanged = true;
         stamp = known;
-        action.keepPpdAnswer(queue, known.since, true);
+        action.keepPpdUnchanged(queue, known.since);
         return;
     }
     if (status != HTTP_STATUS_OK) {
@@ -146,10 +146,8 @@ QueuePpd::QueuePpd(CupsAction &action, const QString &queue, const PpdStamp &kno
         return;
     }
     ppd = ppdOpenFile(file.constData());
-    if (answeredAt > stampMarginSeconds) {
+    if (answeredAt > stampMarginSeconds)
         stamp = {answeredAt - stampMarginSeconds, bytes};
-        action.keepPpdAnswer(queue, stamp.since, false);
-    }
 }
 
 QueuePpd::~QueuePpd()
