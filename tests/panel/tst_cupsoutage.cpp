@@ -22,6 +22,7 @@
 #include "owncups.h"
 #include "paneldriver.h"
 #include "printertab.h"
+#include "printertable.h"
 #include "processrunner.h"
 #include "queueppd.h"
 #include "sessionstate.h"
@@ -548,7 +549,8 @@ private slots:
         QCOMPARE(recorder.boxes, QStringList{applied()});
     }
 
-    // Started without CUPS: once the window is up the user is told, once,
+    // Started without CUPS: the table says that the printers are being
+    // listed until they come; once the window is up the user is told, once,
     // however often the page asks again. Once CUPS answers the queues come
     // by themselves, as no change of printers, in columns laid out as at a
     // start with CUPS, and the page stops asking: a queue added after that
@@ -559,8 +561,14 @@ private slots:
         stopCups();
         BoxRecorder recorder;
         ZelDialog dialog;
+        auto *table = dialog.printerTab->findChild<PrinterTable *>();
+        QVERIFY(table);
+        const QString listing = german ? QStringLiteral("Drucker werden aufgelistet...")
+                                       : QStringLiteral("Listing the printers...");
+        QCOMPARE(table->placeholderText(), listing);
         QCOMPARE(recorder.boxes, QStringList()); // none before the window
         QCOMPARE(paneldriver::listedPrinters(dialog), QStringList());
+        QCOMPARE(table->placeholderText(), listing);
         QVERIFY(knownPrinterNames.isEmpty());
         QVERIFY(!dialog.checkInstalledPrinters());
         dialog.show();
@@ -572,6 +580,7 @@ private slots:
         restartCups();
         QTRY_COMPARE_WITH_TIMEOUT(paneldriver::listedPrinters(dialog), QStringList({colorQueue, officeQueue}),
                                   PrinterTab::cupsRetryMs * 2);
+        QCOMPARE(table->placeholderText(), QString());
         QCOMPARE(knownPrinterNames, ZelDialog::installedPrinterNames());
         QCOMPARE(recorder.boxes, QStringList{unreachableAtStart()});
         QCOMPARE(paneldriver::pickedPrinter(dialog), paneldriver::pickedShowing(QString()));
