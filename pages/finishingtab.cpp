@@ -313,13 +313,11 @@ void FinishingTab::reload()
         stapleButton->setChecked(stapled);
     }
 
-    if (store->option(QStringLiteral("Pnch"))) {
-        punchMethodLabel->setEnabled(true);
-        punchButton->setChecked(readSettingValue(queue, QStringLiteral("Pnch")).contains(QLatin1String("Hole")));
-    } else {
-        punchMethodLabel->setEnabled(false);
-        punchButton->setChecked(false);
-    }
+    // The section's caption greys with it, as the staple section's does.
+    const bool punches = store->option(QStringLiteral("Pnch")) != nullptr;
+    punchLabel->setEnabled(punches);
+    punchMethodLabel->setEnabled(punches);
+    punchButton->setChecked(punches && readSettingValue(queue, QStringLiteral("Pnch")).contains(QLatin1String("Hole")));
 
     if (!store->option(QStringLiteral("Rotate")))
         rotateGroup->setButton(0);

@@ -128,7 +128,8 @@ void ImagingTab::layOut()
     auto *left = new QGridLayout;
     left->addWidget(printQualityImage, 0, 0, 2, 1, Qt::AlignLeft);
     left->addWidget(printQualityLabel, 0, 1, 1, 1, Qt::AlignLeft | Qt::AlignTop);
-    left->addWidget(trapLabel, 1, 1, 1, 1, Qt::AlignLeft | Qt::AlignTop);
+    // At the foot of the rows the image spans, right over its box.
+    left->addWidget(trapLabel, 1, 1, 1, 1, Qt::AlignLeft | Qt::AlignBottom);
     left->addWidget(trapComboBox, 2, 1, 1, 1, Qt::AlignLeft | Qt::AlignVCenter);
     left->addWidget(glossCheckBox, 3, 1, 1, 1, Qt::AlignLeft | Qt::AlignTop);
     left->addWidget(cieLabel, 4, 1, 1, 1, Qt::AlignLeft);
@@ -279,6 +280,7 @@ void ImagingTab::loadThriftink()
         thriftinkButtons->setEnabled(false);
         levelComboBox->hide();
         thriftinkButtons->select(tr("Off"));
+        showCaptionWithoutValue(thriftinkButtons);
         return;
     }
 

@@ -10,9 +10,13 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QStandardItemModel>
+#include <QVariant>
 
 namespace {
 const QString errorIconPath = QStringLiteral(":/icons/error");
+// A caption's text as the page built it, kept on the caption the first time
+// a PPD's text replaces it.
+const char *const ownCaptionProperty = "ownCaptionText";
 const QString trueName = QStringLiteral("True");
 const QString falseName = QStringLiteral("False");
 
@@ -347,20 +351,39 @@ void Tab::updateLabels()
         kOption *option = optionFor(it.key());
         if (QWidget *container = containerWidgets.value(it.key(), nullptr))
             container->setEnabled(option != nullptr);
+        // A caption of a missing option is greyed and shows the page's own
+        // words: whatever it showed came from another queue.
         QWidget *caption = it.value();
         if (auto *label = qobject_cast<QLabel *>(caption)) {
-            if (option)
-                label->setText(withColon(option->text()));
+            const QString own = ownCaptionText(label, label->text());
+            label->setText(option ? withColon(option->text()) : own);
             label->setEnabled(option != nullptr);
         } else if (auto *checkBox = qobject_cast<QCheckBox *>(caption)) {
-            if (option) {
-                checkBox->setText(option->text());
-            } else {
+            const QString own = ownCaptionText(checkBox, checkBox->text());
+            checkBox->setText(option ? option->text() : own);
+            if (!option)
                 checkBox->setChecked(false);
-            }
             checkBox->setEnabled(option != nullptr);
+        } else if (auto *group = qobject_cast<ZelButtonGroup *>(caption)) {
+            if (!option)
+                showCaptionWithoutValue(group);
         }
     }
+}
+
+QString Tab::ownCaptionText(QWidget *caption, const QString &shown)
+{
+    const QVariant kept = caption->property(ownCaptionProperty);
+    if (kept.isValid())
+        return kept.toString();
+    const QString own = ErrorMark::removedFrom(shown);
+    caption->setProperty(ownCaptionProperty, own);
+    return own;
+}
+
+void Tab::showCaptionWithoutValue(ZelButtonGroup *group)
+{
+    group->captionLabel()->setText(group->caption());
 }
 
 // ---- connections -----------------------------------------------------------

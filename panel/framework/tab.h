@@ -133,6 +133,12 @@ protected:
     QList<OffDependent> offDependents() const;
     // Takes a caption's error mark off, with the blank it was appended with.
     static void removeErrorMark(QLabel *label);
+    // The text the caption had when first asked, before any queue's: what
+    // it shows for a queue without its option. shown is its text now.
+    static QString ownCaptionText(QWidget *caption, const QString &shown);
+    // A group's caption without the name of its checked button, for a
+    // greyed group whose button stands for no choice of the queue's.
+    static void showCaptionWithoutValue(ZelButtonGroup *group);
     // The stored value of an option in the active settings file, null when
     // there is none or no printer is selected.
     QString storedValue(kOption *option) const;

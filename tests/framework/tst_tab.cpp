@@ -291,20 +291,27 @@ private slots:
         QCOMPARE(m_page->inputSlotLabel->text(), QString("Tray"));
     }
 
+    // After a queue with the options, one without: its captions are greyed
+    // and show the page's own texts, nothing of the queue before.
     void missingOptions()
     {
         m_page->reload();
         m_page->booklet->setChecked(true);
+        QCOMPARE(m_page->pageSizeLabel->text(), QString("Page Size:"));
+        QCOMPARE(m_page->collate->captionLabel()->text(), QString("Collate:  On"));
+        QVERIFY(!m_page->booklet->text().isEmpty());
         useStore(buildStore(true));
         m_page->reload();
         QCOMPARE(m_page->pageSize->count(), 0);
         QVERIFY(!m_page->pageSize->isEnabled());
         QVERIFY(!m_page->pageSizeLabel->isEnabled());
-        QCOMPARE(m_page->pageSizeLabel->text(), QString("Page Size:"));
+        QCOMPARE(m_page->pageSizeLabel->text(), QString("old caption"));
         QVERIFY(!m_page->pageSizeBox->isEnabled());
         QVERIFY(!m_page->collate->isEnabled());
+        QCOMPARE(m_page->collate->captionLabel()->text(), QString("Collate: "));
         QVERIFY(!m_page->booklet->isEnabled());
         QVERIFY(!m_page->booklet->isChecked());
+        QCOMPARE(m_page->booklet->text(), QString());
         const QHash<QString, QString> options = m_page->getOptions();
         for (const char *keyword : {"PageSize", "Collate", "Booklet", "StapleMode", "InputSlot", "JobName"})
             QVERIFY2(!options.contains(keyword), keyword);

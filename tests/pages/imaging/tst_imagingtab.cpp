@@ -348,6 +348,47 @@ private slots:
         load("imaging-reduced.ppd", {"Smoothing=True"});
         QVERIFY(!m_page->smoothingBox()->isChecked());
         QVERIFY(!m_page->smoothingBox()->isEnabled());
+        QCOMPARE(m_page->smoothingBox()->text(), QString("ZIR")); // not the queue before's text
+    }
+
+    // The trapping caption stands over its box as the CIE caption over its
+    // own, however large the page: the image beside it spans two rows.
+    void trappingCaptionOverItsBox_data()
+    {
+        QTest::addColumn<QSize>("extra");
+        QTest::newRow("smallest") << QSize(0, 0);
+        QTest::newRow("larger") << QSize(200, 150);
+        QTest::newRow("much larger") << QSize(700, 500);
+    }
+
+    void trappingCaptionOverItsBox()
+    {
+        QFETCH(QSize, extra);
+        load("imaging-page.ppd");
+        const QSize size = m_page->minimumSizeHint() + extra;
+        m_dialog->resize(size);
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
+        m_page->resize(size);
+        QTest::qWait(0);
+        QCOMPARE(m_page->size(), size);
+        const auto gap = [this](const QString &caption, const QString &box) {
+            const QWidget *label = nullptr;
+            const QWidget *combo = nullptr;
+            for (const QWidget *widget : m_page->findChildren<QWidget *>()) {
+                if (widget->accessibleName() == caption)
+                    label = widget;
+                else if (widget->accessibleName() == box)
+                    combo = widget;
+            }
+            if (!label || !combo)
+                return -1000;
+            return combo->mapTo(m_page, QPoint(0, 0)).y() - label->mapTo(m_page, QPoint(0, label->height())).y();
+        };
+        const int cie = gap("lblCIE", "cmbBxCIE");
+        QVERIFY(cie >= 0);
+        const int trapping = gap("lblTrap", "cmbBxTrap");
+        QVERIFY2(trapping >= 0 && trapping <= cie, qPrintable(QString("%1 px, CIE %2 px").arg(trapping).arg(cie)));
     }
 
     // ---- colour mode ---------------------------------------------------------
