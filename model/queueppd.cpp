@@ -40,10 +40,12 @@ bool writeAll(int fd, const char *data, ssize_t bytes)
 
 // The GET of a PPD, asked with the time of an earlier copy when there is
 // one; the status, and the server's time of the answer.
-http_status_t askForPpd(http_t *http, const QByteArray &resource, time_t since, time_t *answeredAt)
+http_status_t askForPpd(CupsAction &action, http_t *http, const QByteArray &resource, time_t since,
+                        time_t *answeredAt)
 {
     http_status_t status = HTTP_STATUS_ERROR;
-    for (int attempt = 0; attempt < 2 && status == HTTP_STATUS_ERROR; ++attempt) {
+    // A server that did not answer is not asked again.
+    for (int attempt = 0; attempt < 2 && status == HTTP_STATUS_ERROR && action.answered(); ++attempt) {
         // Cleared, so the Host field is set anew (see CupsAction).
         httpClearFields(http);
         char date[256];
@@ -100,7 +102,7 @@ QueuePpd::QueuePpd(CupsAction &action, const QString &queue, const PpdStamp &kno
     // cupsd finds the queue by the name's own bytes, not percent-encoded.
     const QByteArray resource = "/printers/" + source.toUtf8() + ".ppd";
     time_t answeredAt = 0;
-    const http_status_t status = askForPpd(http, resource, known.since, &answeredAt);
+    const http_status_t status = askForPpd(action, http, resource, known.since, &answeredAt);
     if (status == HTTP_STATUS_ERROR || !action.answered() || status >= HTTP_STATUS_SERVER_ERROR) {
         unanswered = true;
         action.setUnanswered();

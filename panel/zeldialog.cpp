@@ -313,8 +313,10 @@ QSet<QString> ZelDialog::installedPrinterNames(bool *answered)
 QSet<QString> ZelDialog::installedPrinterNames(CupsAction &action, bool *answered)
 {
     const CupsDestinations dests(action);
+    // A list CUPS gave before it went silent in the same action (during a
+    // PPD's download) says nothing about the printers now.
     if (answered)
-        *answered = dests.answered();
+        *answered = dests.answered() && action.answered();
     return dests.names();
 }
 

@@ -8,6 +8,7 @@
 // one request however many queues it has, and for no PPD of a queue an admin
 // has not changed since: what an Apply asks does not grow with the queues.
 #include "boxrecorder.h"
+#include "browsecounter.h"
 #include "commandstandin.h"
 #include "cupsaction.h"
 #include "cupsdestinations.h"
@@ -19,6 +20,7 @@
 #include "optionstore.h"
 #include "owncups.h"
 #include "paneldriver.h"
+#include "pollcounter.h"
 #include "printertab.h"
 #include "printertable.h"
 #include "queueppd.h"
@@ -29,6 +31,7 @@
 
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -51,6 +54,8 @@ const QString unreachable = QStringLiteral("Error|Error: The printing system (CU
                                            "were not applied and are kept; click Apply again in a moment.");
 const QString unreachableAtStart = QStringLiteral("Error|Error: The printing system (CUPS) cannot be reached. The "
                                                   "printers are listed as soon as it answers.");
+const QString unreachableOnSelect = QStringLiteral("Error|Error: The printing system (CUPS) cannot be reached. Select "
+                                                   "the printer again in a moment.");
 const QString applied = QStringLiteral("Success|Settings applied.");
 
 bool lpadmin(const QStringList &arguments)
@@ -79,6 +84,62 @@ QStringList expectedWords(const QString &queue, const QString &fixture)
     for (auto it = stored.constBegin(); it != stored.constEnd(); ++it)
         snapshot.insert(it.key(), it.value());
     return LpoptionsCommand::arguments(queue, keywords, snapshot);
+}
+
+// cups-relay.py in front of the test's cupsd, as a distant server: its modes
+// as the script takes them.
+class Relay
+{
+public:
+    ~Relay() { stop(); }
+
+    bool start(quint16 cupsPort, const QStringList &modes, quint16 onPort = 0)
+    {
+        QStringList arguments{QStringLiteral(HALVANE_HARNESS "/cups-relay.py")};
+        arguments << modes;
+        if (onPort)
+            arguments << QStringLiteral("--port") << QString::number(onPort);
+        arguments << QString::number(cupsPort);
+        process.start(QStringLiteral("python3"), arguments);
+        if (!process.waitForStarted(10000))
+            return false;
+        while (!process.canReadLine() && process.waitForReadyRead(10000)) {
+        }
+        port = quint16(process.readLine().trimmed().toUInt());
+        return port > 0;
+    }
+    void stop()
+    {
+        process.kill();
+        process.waitForFinished(10000);
+    }
+    QByteArray server() const { return "127.0.0.1:" + QByteArray::number(port); }
+
+    quint16 port = 0;
+
+private:
+    QProcess process;
+};
+
+// The requests a relay counted, in order: "CONNECT" for each connection.
+QStringList countedAsks(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("<none>")};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// Each PPD's GET as the relay saw it: what came just before it on the
+// line, where "CONNECT" means a connection opened for it alone.
+QStringList beforeEachPpd(const QStringList &asks)
+{
+    QStringList before;
+    for (int i = 1; i < asks.size(); ++i) {
+        if (asks.at(i).startsWith(QLatin1String("GET ")) && asks.at(i).endsWith(QLatin1String(".ppd")))
+            before << asks.at(i - 1);
+    }
+    return before;
 }
 
 // Passes what cupsd says on to its client slowly, as a busy server with
@@ -275,6 +336,8 @@ private slots:
     void cleanup()
     {
         DialogSession::forgetState();
+        // Back from a relay.
+        cupsSetServer(cups.server.constData());
         qputenv("PATH", savedPath);
         QVERIFY2(cups.putBack(), cups.whyNot.constData());
         for (const QString &queue : QStringList(addedQueues)) {
@@ -404,6 +467,114 @@ private slots:
         QCOMPARE(names, QStringList({colorQueue, fleetQueue, officeQueue}));
         QVERIFY2(tookMs > CupsAction::userAction.silenceMs,
                  qPrintable(QStringLiteral("the list came in %1 ms, no slower than the silence allowed").arg(tookMs)));
+    }
+
+    // Answers are read in blocks: a listing, and a PPD's download, wait on
+    // their connection a few times, not once per handful of bytes as
+    // libcups's IPP reader does.
+    void answersReadInBlocks()
+    {
+        CupsAction cups;
+        int before = threadPollCount();
+        const CupsDestinations dests(cups);
+        QVERIFY(dests.answered());
+        const int listingWaits = threadPollCount() - before;
+        before = threadPollCount();
+        const QueuePpd copy(cups, officeQueue);
+        QVERIFY(copy.ppd);
+        const int ppdWaits = threadPollCount() - before;
+        QVERIFY2(listingWaits < 30 && ppdWaits < 30,
+                 qPrintable(QStringLiteral("%1 waits for the list, %2 for a PPD").arg(listingWaits).arg(ppdWaits)));
+    }
+
+    // Nothing the panel asks browses the network for printers, as libcups's
+    // destination list does: neither the start's listing, nor a pick, an
+    // option change or an Apply. (The counter sees such a list in this
+    // program.)
+    void nothingBrowsesTheNetwork()
+    {
+        QVERIFY2(session.freshUser(), session.whyNot());
+        const int before = browseCount();
+        {
+            ZelDialog dialog;
+            dialog.show();
+            BoxRecorder recorder;
+            QVERIFY(paneldriver::choosePrinterAndPage(dialog, colorQueue, dialog.generalTab));
+            paneldriver::clickChoice(dialog.generalTab->duplexGroup, QStringLiteral("Duplex"), QStringLiteral("DuplexTumble"));
+            dialog.slotButtonApply();
+            QCOMPARE(recorder.boxes, QStringList{applied});
+        }
+        QCOMPARE(browseCount(), before);
+        cups_dest_t *dests = nullptr;
+        cupsFreeDests(cupsGetDests(&dests), dests);
+        QVERIFY(browseCount() > before);
+    }
+
+    // A server that goes silent as a PPD's download begins: the start's
+    // listing and a pick give up after the action's silence as for any other
+    // ask, for the download goes on the action's own connection, right after
+    // its list, not on one libcups opens with its own long waits.
+    void stalledPpdDownload()
+    {
+        QVERIFY2(session.freshUser(), session.whyNot());
+        QTemporaryDir folder;
+        const QString atStart = folder.filePath(QStringLiteral("start"));
+        const QString atPick = folder.filePath(QStringLiteral("pick"));
+        BoxRecorder recorder;
+        {
+            Relay stalling;
+            QVERIFY(stalling.start(cups.port, {QStringLiteral("--stall-at-ppd"), QStringLiteral("--count"), atStart}));
+            cupsSetServer(stalling.server().constData());
+            ZelDialog dialog;
+            dialog.show();
+            QTRY_COMPARE_WITH_TIMEOUT(recorder.boxes, QStringList{unreachableAtStart}, 60000);
+            QVERIFY(dialog.printerTab->waitingForCups());
+        }
+        QStringList before = beforeEachPpd(countedAsks(atStart));
+        QVERIFY2(!before.isEmpty() && !before.contains(QStringLiteral("CONNECT")), qPrintable(before.join(' ')));
+
+        // Listed while the server answered, then stalling at the pick.
+        Relay answering;
+        QVERIFY(answering.start(cups.port, {}));
+        cupsSetServer(answering.server().constData());
+        ZelDialog dialog;
+        dialog.show();
+        QCOMPARE(paneldriver::listedPrinters(dialog), QStringList({colorQueue, fleetQueue, officeQueue}));
+        const quint16 port = answering.port;
+        answering.stop();
+        Relay stalling;
+        QVERIFY(stalling.start(cups.port, {QStringLiteral("--stall-at-ppd"), QStringLiteral("--count"), atPick}, port));
+        recorder.boxes.clear();
+        QVERIFY(paneldriver::clickPrinter(dialog, officeQueue));
+        QCOMPARE(recorder.boxes, QStringList{unreachableOnSelect});
+        QCOMPARE(paneldriver::pickedPrinter(dialog), paneldriver::pickedShowing(QString()));
+        before = beforeEachPpd(countedAsks(atPick));
+        QVERIFY2(!before.isEmpty() && !before.contains(QStringLiteral("CONNECT")), qPrintable(before.join(' ')));
+    }
+
+    // A slow server that answers every request, each piece of an answer
+    // 1.5 s late, well within the silence an action allows: the queues are
+    // listed, a first pick gives its queue the settings, and an Apply lands,
+    // for lpoptions has a limit of its own.
+    void slowServerStillAnswers()
+    {
+        QVERIFY2(session.freshUser(), session.whyNot());
+        Relay slow;
+        QVERIFY(slow.start(cups.port, {QStringLiteral("--hold"), QStringLiteral("1.5")}));
+        cupsSetServer(slow.server().constData());
+        ZelDialog dialog;
+        dialog.show();
+        BoxRecorder recorder;
+        QVERIFY(paneldriver::waitForListing(*dialog.printerTab, 120000));
+        QVERIFY(paneldriver::choosePrinterAndPage(dialog, officeQueue, dialog.generalTab));
+        QCOMPARE(recorder.boxes, QStringList());
+        QVERIFY(QFileInfo::exists(session.settingsPath(officeQueue)));
+        QVERIFY(paneldriver::queueDefaults(officeQueue).contains(QStringLiteral("PageSize")));
+
+        paneldriver::clickChoice(dialog.generalTab->duplexGroup, QStringLiteral("Duplex"), QStringLiteral("DuplexTumble"));
+        dialog.slotButtonApply();
+        QCOMPARE(recorder.boxes, QStringList{applied});
+        QCOMPARE(paneldriver::queueDefaults(officeQueue).value(QStringLiteral("Duplex")), QStringLiteral("DuplexTumble"));
     }
 
     // One pick, one option change and one Apply, each as CUPS sees it: the
