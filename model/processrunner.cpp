@@ -21,7 +21,16 @@ constexpr int killGraceMs = 3000;
 class ChildProcess : public QProcess
 {
 protected:
-    void setupChildProcess() override { ::prctl(PR_SET_PDEATHSIG, SIGTERM); }
+    void setupChildProcess() override
+    {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        // The panel went away before the signal was asked for.
+        if (::getppid() != parent)
+            ::_exit(127);
+    }
+
+private:
+    const pid_t parent = ::getpid();
 };
 
 void readOutput(QProcess &process, ProcessResult &result)
