@@ -847,7 +847,8 @@ void swappedRows(const Settings &settings, OwnCups &cups, const QStringList &mod
         picked << child.text(QStringLiteral("picked"));
     }
     row(what + QStringLiteral(": the call"), call);
-    row(what + QStringLiteral(": until its end showed"), done);
+    row(what + (mode == QLatin1String("pick") ? QStringLiteral(": until picked or a box") : QStringLiteral(": until its box")),
+        done);
     row(what + QStringLiteral(": longest stand-still"), held);
     note(what + QStringLiteral(", boxes: ") + tally(boxes));
     if (mode == QLatin1String("pick"))
