@@ -719,7 +719,8 @@ void applyRows(ZelDialog &dialog, BoxRecorder &recorder, Relay &relay, const Set
     row(at + QStringLiteral("  of them PPDs asked (GET .ppd)"), ppds, QString());
     row(at + QStringLiteral("  of them others"), other, QString());
     row(at + QStringLiteral("connections through the relay"), connections, QString());
-    note(at + QStringLiteral("the other requests: ") + (others.isEmpty() ? QStringLiteral("none") : others.join(QStringLiteral(", "))));
+    note(at + QStringLiteral("the other requests: ")
+         + (others.isEmpty() ? QStringLiteral("none") : others.join(QStringLiteral(", "))));
     note(at + QStringLiteral("Apply: ") + tally(applied));
 }
 
@@ -761,7 +762,9 @@ int caseB(const Settings &settings)
                 return 1;
             }
         }
-        note(QStringLiteral("%1 queues added with lpadmin in %2 s").arg(large - small).arg(setup.elapsed() / 1000.0, 0, 'f', 1));
+        note(QStringLiteral("%1 queues added with lpadmin in %2 s")
+                 .arg(large - small)
+                 .arg(setup.elapsed() / 1000.0, 0, 'f', 1));
         spin(settleMs);
         // The first Apply that sees them fetches their PPDs.
         timedApply(dialog, recorder, settings.capMs());
@@ -847,11 +850,11 @@ void swappedRows(const Settings &settings, OwnCups &cups, const QStringList &mod
         picked << child.text(QStringLiteral("picked"));
     }
     row(what + QStringLiteral(": the call"), call);
-    row(what + (mode == QLatin1String("pick") ? QStringLiteral(": until picked or a box") : QStringLiteral(": until its box")),
-        done);
+    const bool pick = mode == QLatin1String("pick");
+    row(what + (pick ? QStringLiteral(": until picked or a box") : QStringLiteral(": until its box")), done);
     row(what + QStringLiteral(": longest stand-still"), held);
     note(what + QStringLiteral(", boxes: ") + tally(boxes));
-    if (mode == QLatin1String("pick"))
+    if (pick)
         note(what + QStringLiteral(", picked after it: ") + tally(picked));
 }
 
