@@ -2,36 +2,99 @@
 
 #include "cupsaction.h"
 
-CupsDestinationList::~CupsDestinationList()
+#include <cups/cups.h>
+
+namespace {
+
+const char *const askedAttributes[] = {"printer-name", "device-uri", "printer-config-change-time",
+                                       "printer-make-and-model", "printer-type", "member-names"};
+
+std::shared_ptr<CupsDestinationList> askCups(CupsAction &action)
 {
-    cupsFreeDests(count, dests);
+    auto list = std::make_shared<CupsDestinationList>();
+    ipp_t *request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                  int(sizeof askedAttributes / sizeof *askedAttributes), nullptr, askedAttributes);
+    ipp_t *response = action.ask(request);
+    if (!response)
+        return list;
+    const ipp_status_t status = ippGetStatusCode(response);
+    // A server without queues says not-found.
+    list->answered = status <= IPP_STATUS_OK_EVENTS_COMPLETE || status == IPP_STATUS_ERROR_NOT_FOUND;
+    CupsDestination destination;
+    bool isClass = false;
+    const auto take = [&]() {
+        if (!destination.name.isEmpty()) {
+            if (!isClass)
+                destination.firstMember.clear();
+            list->destinations.append(destination);
+        }
+        destination = CupsDestination();
+        isClass = false;
+    };
+    for (ipp_attribute_t *attribute = ippFirstAttribute(response); list->answered && attribute;
+         attribute = ippNextAttribute(response)) {
+        const char *name = ippGetName(attribute);
+        if (!name) { // between two destinations
+            take();
+            continue;
+        }
+        if (ippGetGroupTag(attribute) != IPP_TAG_PRINTER)
+            continue;
+        const QByteArray which(name);
+        if (which == "printer-name")
+            destination.name = QString::fromUtf8(ippGetString(attribute, 0, nullptr));
+        else if (which == "device-uri")
+            destination.deviceUri = QString::fromUtf8(ippGetString(attribute, 0, nullptr));
+        else if (which == "printer-config-change-time")
+            destination.configChangeTime = time_t(ippGetInteger(attribute, 0));
+        else if (which == "printer-make-and-model")
+            destination.makeAndModel = QString::fromUtf8(ippGetString(attribute, 0, nullptr));
+        else if (which == "printer-type")
+            isClass = ippGetInteger(attribute, 0) & CUPS_PRINTER_CLASS;
+        else if (which == "member-names" && ippGetCount(attribute) > 0)
+            destination.firstMember = QString::fromUtf8(ippGetString(attribute, 0, nullptr));
+    }
+    take();
+    ippDelete(response);
+    return list;
 }
 
-CupsDestinations::CupsDestinations()
+} // namespace
+
+CupsDestinations::CupsDestinations(CupsAction &action)
+    : m_list(action.keptDestinations())
 {
-    CupsAction cups;
-    m_list = cups.keptDestinations();
     if (m_list)
         return;
-    auto list = std::make_shared<CupsDestinationList>();
-    if (http_t *http = cups.beginCall()) {
-        list->count = cupsGetDests2(http, &list->dests);
-        list->answered = cups.answered() && (list->count > 0 || !lastCallUnanswered());
-    }
+    const std::shared_ptr<CupsDestinationList> list = askCups(action);
     if (!list->answered)
-        cups.setUnanswered();
-    cups.keepDestinations(list);
+        action.setUnanswered();
+    action.keepDestinations(list);
     m_list = list;
+}
+
+const CupsDestination *CupsDestinations::find(const QString &name) const
+{
+    for (const CupsDestination &destination : m_list->destinations) {
+        if (destination.name == name)
+            return &destination;
+    }
+    return nullptr;
 }
 
 bool CupsDestinations::contains(const QString &name) const
 {
-    const QByteArray wanted = name.toUtf8();
-    for (int i = 0; i < count(); ++i) {
-        if (wanted == m_list->dests[i].name)
-            return true;
-    }
-    return false;
+    return find(name);
+}
+
+QSet<QString> CupsDestinations::names() const
+{
+    QSet<QString> names;
+    for (const CupsDestination &destination : m_list->destinations)
+        names.insert(destination.name);
+    return names;
 }
 
 bool CupsDestinations::lastCallUnanswered()

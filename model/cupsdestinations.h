@@ -1,40 +1,53 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
+#include <QVector>
 
-#include <cups/cups.h>
-
+#include <ctime>
 #include <memory>
 
-// The destinations one cupsGetDests2 gave, freed with the last holder.
+class CupsAction;
+
+// One of CUPS's own queues or classes. Printers that libcups would find on
+// the network beside them are none of CUPS's queues and are not listed.
+struct CupsDestination
+{
+    QString name;
+    QString deviceUri;
+    // Moves forward whenever an admin changes the queue (lpadmin), its PPD
+    // included, and when it is added anew; kept over a restart of cupsd.
+    time_t configChangeTime = 0;
+    // The model its PPD names.
+    QString makeAndModel;
+    // A class has no PPD of its own: its first member's stands for it.
+    QString firstMember;
+};
+
 struct CupsDestinationList
 {
-    CupsDestinationList() = default;
-    ~CupsDestinationList();
-    CupsDestinationList(const CupsDestinationList &) = delete;
-    CupsDestinationList &operator=(const CupsDestinationList &) = delete;
-
-    cups_dest_t *dests = nullptr;
-    int count = 0;
+    QVector<CupsDestination> destinations;
     bool answered = false;
 };
 
-// Every CUPS destination, as the open CupsAction asked them: once per
-// action, every later one in it gets the same list. libcups gives no
-// destinations both when the server has none and when it could not be
-// reached; answered() tells the two apart.
+// Every CUPS destination, from one CUPS-Get-Printers request on the action's
+// connection: once per action, every later one in it gets the same list.
+// Nothing browses the network. An empty list tells a server without queues
+// from one that gave no answer by answered().
 class CupsDestinations
 {
 public:
-    CupsDestinations();
+    explicit CupsDestinations(CupsAction &action);
 
     // False when the server gave no answer (not running, restarting, silent):
     // the empty list then says nothing about the printers.
     bool answered() const { return m_list->answered; }
-    int count() const { return m_list->count; }
-    const cups_dest_t &at(int index) const { return m_list->dests[index]; }
-    QString name(int index) const { return QString::fromUtf8(m_list->dests[index].name); }
+    int count() const { return m_list->destinations.size(); }
+    const CupsDestination &at(int index) const { return m_list->destinations.at(index); }
+    QString name(int index) const { return at(index).name; }
     bool contains(const QString &name) const;
+    const CupsDestination *find(const QString &name) const;
+    QSet<QString> names() const;
 
     // Right after a libcups call that failed: true when it failed for want
     // of an answer from the server, not by the server's own answer (such as

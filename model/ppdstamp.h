@@ -8,7 +8,7 @@
 // "not modified", without the file, while the PPD has not changed since.
 struct PpdStamp
 {
-    // The time handed to cupsGetPPD3: earlier than any later change of the
+    // The time the PPD is asked with: earlier than any later change of the
     // PPD can carry. 0 when there is none: the whole file is asked for.
     time_t since = 0;
     // The room the copy took in the temporary folder. A folder that would

@@ -1,7 +1,12 @@
 #include "processrunner.h"
 
+#include <QMutexLocker>
 #include <QProcess>
 #include <QThread>
+
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <memory>
@@ -10,6 +15,23 @@
 namespace {
 
 constexpr int killGraceMs = 3000;
+
+// Sent to the program when the thread that started it ends: a panel closed,
+// killed or interrupted leaves none of its programs behind.
+class ChildProcess : public QProcess
+{
+protected:
+    void setupChildProcess() override
+    {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        // The panel went away before the signal was asked for.
+        if (::getppid() != parent)
+            ::_exit(127);
+    }
+
+private:
+    const pid_t parent = ::getpid();
+};
 
 void readOutput(QProcess &process, ProcessResult &result)
 {
@@ -35,21 +57,64 @@ void stopOverdue(QProcess &process, ProcessResult &result)
 
 } // namespace
 
+void ProcessStop::stop()
+{
+    const QMutexLocker locked(&lock);
+    isStopped = true;
+    for (qint64 pid : qAsConst(running))
+        ::kill(pid_t(pid), SIGKILL);
+}
+
+bool ProcessStop::stopped() const
+{
+    const QMutexLocker locked(&lock);
+    return isStopped;
+}
+
+bool ProcessStop::enter(qint64 pid)
+{
+    const QMutexLocker locked(&lock);
+    if (isStopped)
+        return false;
+    running.insert(pid);
+    return true;
+}
+
+void ProcessStop::leave(qint64 pid)
+{
+    const QMutexLocker locked(&lock);
+    running.remove(pid);
+}
+
 ProcessResult ProcessRunner::run(const QString &program, const QStringList &arguments,
-                                 int timeoutMs, const QByteArray &standardInput)
+                                 int timeoutMs, const QByteArray &standardInput, const ProcessSettings &settings)
 {
     ProcessResult result;
-    QProcess process;
+    ProcessStop *stop = settings.stop.get();
+    if (stop && stop->stopped())
+        return result;
+    ChildProcess process;
+    if (!settings.environment.isEmpty())
+        process.setProcessEnvironment(settings.environment);
     process.start(program, arguments);
     if (!process.waitForStarted(timeoutMs))
         return result;
     result.started = true;
+    const qint64 pid = process.processId();
+    if (stop && !stop->enter(pid)) {
+        stopOverdue(process, result);
+        return result;
+    }
 
     if (!standardInput.isEmpty())
         process.write(standardInput);
     process.closeWriteChannel();
 
-    if (!process.waitForFinished(timeoutMs))
+    const bool finished = process.waitForFinished(timeoutMs);
+    if (stop)
+        stop->leave(pid);
+    // Killed by the stop: it did not end by itself either.
+    if (!finished || (stop && stop->stopped() && process.exitStatus() == QProcess::CrashExit))
         stopOverdue(process, result);
     else
         collectFinished(process, result);
@@ -57,7 +122,7 @@ ProcessResult ProcessRunner::run(const QString &program, const QStringList &argu
 }
 
 QList<ProcessResult> ProcessRunner::runAll(const QString &program, const QList<QStringList> &argumentLists,
-                                           int timeoutMs, int maxRunning)
+                                           int timeoutMs, int maxRunning, const ProcessSettings &settings)
 {
     const int count = argumentLists.size();
     std::vector<ProcessResult> results(count);
@@ -67,7 +132,7 @@ QList<ProcessResult> ProcessRunner::runAll(const QString &program, const QList<Q
     std::atomic<int> next{0};
     const auto lane = [&] {
         for (int i = next.fetch_add(1); i < count; i = next.fetch_add(1))
-            results[i] = run(program, argumentLists.at(i), timeoutMs);
+            results[i] = run(program, argumentLists.at(i), timeoutMs, QByteArray(), settings);
     };
     std::vector<std::unique_ptr<QThread>> helpers;
     const int lanes = qMin(qMax(1, maxRunning), count);

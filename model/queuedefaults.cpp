@@ -12,11 +12,10 @@ namespace {
 const char *const nowhere = "/dev/null/cups.sock";
 }
 
-QueueDefaults::QueueDefaults(const QString &queue)
+QueueDefaults::QueueDefaults(CupsAction &caller, const QString &queue)
 {
-    // The read belongs to the action that runs lpoptions: the same bounds,
-    // and no wait again once CUPS gave no answer in it.
-    const CupsAction caller;
+    // The read belongs to the action that runs lpoptions: the same server and
+    // bounds, and no wait again once CUPS gave no answer in it.
     const std::shared_ptr<CupsAction::Shared> action = caller.shared();
     const QByteArray name = queue.toUtf8();
     // libcups takes HOME (and with it the user's lpoptions file) and the
@@ -34,7 +33,7 @@ QueueDefaults::QueueDefaults(const QString &queue)
         cups_dest_t *dest = cupsGetNamedDest(http, name.constData(), nullptr);
         if (!dest) {
             // It says "not found" also when the server gave no answer.
-            m_answered = cups.answered() && CupsDestinations().answered();
+            m_answered = cups.answered() && CupsDestinations(cups).answered();
             return;
         }
         m_answered = m_found = true;

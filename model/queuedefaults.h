@@ -4,13 +4,15 @@
 
 #include <cups/cups.h>
 
+class CupsAction;
+
 // A queue's options as a job would get them, read from CUPS when this is
-// made: the server's, with the lpoptions files (the system's, then the
-// user's) applied.
+// made, in the given action: the server's, with the lpoptions files (the
+// system's, then the user's) applied. Nothing browses the network.
 class QueueDefaults
 {
 public:
-    explicit QueueDefaults(const QString &queue);
+    QueueDefaults(CupsAction &action, const QString &queue);
     ~QueueDefaults();
     QueueDefaults(const QueueDefaults &) = delete;
     QueueDefaults &operator=(const QueueDefaults &) = delete;

@@ -9,32 +9,12 @@
 
 #include <cups/cups.h>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
-
-#include <climits>
 
 namespace {
 
-enum class Copy { Linked, Complete, CutShort };
-
-// libcups does not check its writes into the copy: a full folder leaves it
-// short or empty, and a PPD cut short still opens. One more byte at its end
-// must fit too; with it, bytes is the room the copy took.
-Copy checkCopy(const QByteArray &path, qint64 *bytes)
-{
-    // A PPD it can read where the server keeps it, libcups links in place of
-    // a copy: nothing was written then, and nothing is to be written there.
-    struct stat info;
-    if (::lstat(path.constData(), &info) == 0 && S_ISLNK(info.st_mode))
-        return Copy::Linked;
-    const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0)
-        return Copy::CutShort;
-    const bool written = ::write(fd, "\n", 1) == 1 && ::fstat(fd, &info) == 0;
-    *bytes = info.st_size;
-    return ::close(fd) == 0 && written ? Copy::Complete : Copy::CutShort;
-}
+// Read in blocks: each read of the connection first waits for data.
+constexpr int readBlockBytes = 64 * 1024;
 
 // Whether the folder takes a copy of that size now, as it did before.
 bool roomFor(const QByteArray &path, qint64 bytes)
@@ -46,22 +26,59 @@ bool roomFor(const QByteArray &path, qint64 bytes)
     return ::close(fd) == 0 && room;
 }
 
+bool writeAll(int fd, const char *data, ssize_t bytes)
+{
+    while (bytes > 0) {
+        const ssize_t written = ::write(fd, data, size_t(bytes));
+        if (written <= 0)
+            return false;
+        data += written;
+        bytes -= written;
+    }
+    return true;
+}
+
+// The GET of a PPD, asked with the time of an earlier copy when there is
+// one; the status, and the server's time of the answer.
+http_status_t askForPpd(CupsAction &action, http_t *http, const QByteArray &resource, time_t since,
+                        time_t *answeredAt)
+{
+    http_status_t status = HTTP_STATUS_ERROR;
+    // A server that did not answer is not asked again.
+    for (int attempt = 0; attempt < 2 && status == HTTP_STATUS_ERROR && action.answered(); ++attempt) {
+        // Cleared, so the Host field is set anew (see CupsAction).
+        httpClearFields(http);
+        char date[256];
+        if (since > 0)
+            httpSetField(http, HTTP_FIELD_IF_MODIFIED_SINCE, httpGetDateString2(since, date, sizeof date));
+        // libcups reconnects by itself after an error answer; a connection
+        // the server closed meanwhile fails once here, and the next try
+        // opens it again.
+        if (httpGet(http, resource.constData()) != 0)
+            continue;
+        do
+            status = httpUpdate(http);
+        while (status == HTTP_STATUS_CONTINUE);
+    }
+    *answeredAt = httpGetDateTime(httpGetField(http, HTTP_FIELD_DATE));
+    return status;
+}
+
 } // namespace
 
-QueuePpd::QueuePpd(const QString &queue, const PpdStamp &known)
+QueuePpd::QueuePpd(CupsAction &action, const QString &queue, const PpdStamp &known)
 {
-    CupsAction cups;
-    if (!cups.answered()) {
+    if (!action.answered()) {
         unanswered = true;
         return;
     }
-    if (known.isValid() && cups.ppdUnchangedSince(queue, known.since)) {
+    if (known.isValid() && action.ppdUnchangedSince(queue, known.since)) {
         unchanged = true;
         stamp = known;
         return;
     }
-    // The copy is made here, not by libcups: a folder that takes no file is
-    // then known for what it is, not taken for a CUPS without answer.
+    // The copy is made here: a folder that takes no file is then known for
+    // what it is, not taken for a CUPS without answer.
     QTemporaryFile copy(temporaryFolder() + QStringLiteral("/halvane-XXXXXX.ppd"));
     copy.setAutoRemove(false);
     if (!copy.open()) {
@@ -71,17 +88,26 @@ QueuePpd::QueuePpd(const QString &queue, const PpdStamp &known)
     file = QFile::encodeName(copy.fileName());
     copy.close();
 
-    http_t *http = cups.beginCall();
+    QString source = queue;
+    const CupsDestinations destinations(action);
+    if (const CupsDestination *destination = destinations.find(queue)) {
+        if (!destination->firstMember.isEmpty())
+            source = destination->firstMember;
+    }
+    http_t *http = action.connection();
     if (!http) {
         unanswered = true;
         return;
     }
-    char path[PATH_MAX];
-    qstrncpy(path, file.constData(), sizeof path);
-    time_t modified = known.since;
-    const http_status_t status = cupsGetPPD3(http, queue.toUtf8().constData(), &modified, path, sizeof path);
-    // After "not modified" cupsLastError reads as a server error: the status
-    // is what tells.
+    // cupsd finds the queue by the name's own bytes, not percent-encoded.
+    const QByteArray resource = "/printers/" + source.toUtf8() + ".ppd";
+    time_t answeredAt = 0;
+    const http_status_t status = askForPpd(action, http, resource, known.since, &answeredAt);
+    if (status == HTTP_STATUS_ERROR || !action.answered() || status >= HTTP_STATUS_SERVER_ERROR) {
+        unanswered = true;
+        action.setUnanswered();
+        return;
+    }
     if (status == HTTP_STATUS_NOT_MODIFIED && known.isValid()) {
         // Nothing was sent, yet the folder must take what a copy needs: the
         // outcome must not hang on whether one was made before.
@@ -91,26 +117,39 @@ QueuePpd::QueuePpd(const QString &queue, const PpdStamp &known)
         }
         unchanged = true;
         stamp = known;
-        cups.keepPpdAnswer(queue, known.since, true);
+        action.keepPpdUnchanged(queue, known.since);
         return;
     }
     if (status != HTTP_STATUS_OK) {
-        unanswered = !cups.answered() || CupsDestinations::lastCallUnanswered();
-        if (unanswered)
-            cups.setUnanswered();
+        // No PPD for this queue (a raw queue, or one gone meanwhile).
+        httpFlush(http);
         return;
     }
+
+    const int fd = ::open(file.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW);
+    bool stored = fd >= 0;
     qint64 bytes = 0;
-    const Copy copied = checkCopy(file, &bytes);
-    if (copied == Copy::CutShort) {
+    QByteArray block(readBlockBytes, Qt::Uninitialized);
+    ssize_t got;
+    while ((got = httpRead2(http, block.data(), size_t(block.size()))) > 0) {
+        stored = stored && writeAll(fd, block.constData(), got);
+        bytes += got;
+    }
+    if (fd >= 0 && ::close(fd) != 0)
+        stored = false;
+    if (got < 0 || !action.answered()) {
+        unanswered = true;
+        action.setUnanswered();
+        return;
+    }
+    // A full folder: a copy cut short would still open.
+    if (!stored) {
         copyFailed = true;
         return;
     }
     ppd = ppdOpenFile(file.constData());
-    if (copied == Copy::Complete && modified > stampMarginSeconds) {
-        stamp = {modified - stampMarginSeconds, bytes};
-        cups.keepPpdAnswer(queue, stamp.since, false);
-    }
+    if (answeredAt > stampMarginSeconds)
+        stamp = {answeredAt - stampMarginSeconds, bytes};
 }
 
 QueuePpd::~QueuePpd()

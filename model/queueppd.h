@@ -7,16 +7,20 @@
 
 #include <cups/ppd.h>
 
-// The PPD of one queue, fetched from CUPS into a temporary file and opened;
-// the file is closed and removed when this goes. Every fetch of a queue's
-// PPD goes through here, so a failed one is judged the same everywhere.
+class CupsAction;
+
+// The PPD of one queue, fetched from CUPS on the action's connection, under
+// its bound, into a temporary file and opened; the file is closed and
+// removed when this goes. Every fetch of a queue's PPD goes through here, so
+// a failed one is judged the same everywhere. A class's PPD is its first
+// member's.
 class QueuePpd
 {
 public:
     // Given the stamp of an earlier copy, CUPS sends the PPD only when it
-    // changed since (asked once per CupsAction): else it is unchanged, and
-    // there is no ppd.
-    explicit QueuePpd(const QString &queue, const PpdStamp &known = PpdStamp());
+    // changed since (asked once per action): else it is unchanged, and there
+    // is no ppd.
+    QueuePpd(CupsAction &action, const QString &queue, const PpdStamp &known = PpdStamp());
     ~QueuePpd();
     QueuePpd(const QueuePpd &) = delete;
     QueuePpd &operator=(const QueuePpd &) = delete;
@@ -24,9 +28,9 @@ public:
     // The folder the copies go to, as the user is told of it.
     static QString temporaryFolder();
 
-    // libcups stamps a copy with the time of the server's answer, to the
-    // second, and cupsd says "not modified" while the PPD's own time is not
-    // later than the one asked with: a change within that second, or one
+    // A copy is stamped with the time of the server's answer, to the second,
+    // and cupsd says "not modified" while the PPD's own time is not later
+    // than the one asked with: a change within that second, or one
     // whose file time the kernel's coarse clock set a moment behind, would
     // pass unseen. Asked with a time this much earlier, none does; a PPD
     // changed just before it was fetched is fetched once more.
@@ -36,7 +40,7 @@ public:
     // CUPS said the PPD is the one of the stamp given.
     bool unchanged = false;
     // To ask with next time: the stamp given when unchanged, a new one with
-    // a fetched copy, none when libcups linked the server's file instead.
+    // a fetched copy.
     PpdStamp stamp;
     // No PPD because CUPS gave no answer, not because the queue has none.
     bool unanswered = false;

@@ -15,27 +15,27 @@
 
 namespace {
 
-constexpr int lpstatTimeoutMs = 30000;
 constexpr int maxOutputBytes = 1022;
 
-// lpstat waits on a CUPS that hangs as long as libcups does: it gets what is
-// left of the action that asks, and nothing once CUPS gave no answer in it.
-QList<ProcessResult> runLpstat(const QList<QStringList> &argumentLists)
+// lpstat asks CUPS on a connection of its own, with libcups's waits: a run
+// for an action is not started once CUPS gave no answer in it, gets a limit
+// of its own, goes to the action's server and ends with the action.
+QList<ProcessResult> runLpstat(const QList<QStringList> &argumentLists, CupsAction *action)
 {
-    CupsAction cups;
-    const int limit = cups.programLimitMs(lpstatTimeoutMs);
-    if (limit <= 0 || argumentLists.isEmpty()) {
+    if ((action && !action->answered()) || argumentLists.isEmpty()) {
         QList<ProcessResult> notRun;
         for (int i = 0; i < argumentLists.size(); ++i)
             notRun.append(ProcessResult());
         return notRun;
     }
-    const QList<ProcessResult> results = ProcessRunner::runAll(QStringLiteral("lpstat"), argumentLists, limit);
+    const ProcessSettings settings = action ? action->programSettings() : ProcessSettings();
+    const QList<ProcessResult> results = ProcessRunner::runAll(QStringLiteral("lpstat"), argumentLists,
+                                                               CupsAction::programLimitMs, 16, settings);
     // Killed at its limit: CUPS did not answer it, and the runs a failed one
     // leads to must not wait again.
     for (const ProcessResult &result : results) {
-        if (result.started && !result.finished)
-            cups.setUnanswered();
+        if (action && result.started && !result.finished)
+            action->setUnanswered();
     }
     return results;
 }
@@ -150,10 +150,12 @@ QString printerState(const QString &queueName)
     // "-p" alone would ask for every queue.
     if (queueName.isEmpty())
         return lpstatFailedText();
-    return stateOf(queueName, runLpstat({lpstatArguments({queueName})}).first());
+    return stateOf(queueName, runLpstat({lpstatArguments({queueName})}, nullptr).first());
 }
 
-QStringList printerStates(const QStringList &queueNames, int listRoom)
+namespace {
+
+QStringList statesOf(CupsAction *action, const QStringList &queueNames, int listRoom)
 {
     QStringList states;
     QList<int> listed; // rows that go into a query of several queues
@@ -189,7 +191,7 @@ QStringList printerStates(const QStringList &queueNames, int listRoom)
     }
     for (const QStringList &names : qAsConst(batchNames))
         batchArguments.append(lpstatArguments(names));
-    const QList<ProcessResult> batchResults = runLpstat(batchArguments);
+    const QList<ProcessResult> batchResults = runLpstat(batchArguments, action);
     for (int i = 0; i < batches.size(); ++i) {
         const QList<int> &batch = batches.at(i);
         // An unknown queue fails the whole query; a queue whose lines the
@@ -208,8 +210,20 @@ QStringList printerStates(const QStringList &queueNames, int listRoom)
     QList<QStringList> aloneArguments;
     for (int row : qAsConst(alone))
         aloneArguments.append(lpstatArguments({queueNames.at(row)}));
-    const QList<ProcessResult> aloneResults = runLpstat(aloneArguments);
+    const QList<ProcessResult> aloneResults = runLpstat(aloneArguments, action);
     for (int i = 0; i < alone.size(); ++i)
         states[alone.at(i)] = stateOf(queueNames.at(alone.at(i)), aloneResults.at(i));
     return states;
+}
+
+} // namespace
+
+QStringList printerStates(const QStringList &queueNames, int listRoom)
+{
+    return statesOf(nullptr, queueNames, listRoom);
+}
+
+QStringList printerStates(CupsAction &action, const QStringList &queueNames, int listRoom)
+{
+    return statesOf(&action, queueNames, listRoom);
 }

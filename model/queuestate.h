@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class CupsAction;
+
 // The state of one queue as "Idle", "Paused" or "Printing" (translated, in
 // the QObject context), from "lpstat -pNAME" in whatever language lpstat
 // speaks, read from lpstat's sentence about the queue
@@ -27,6 +29,10 @@ int lpstatListRoom();
 // does each queue whose lines the answer cannot tell apart from another's;
 // all runs of a call go together.
 QStringList printerStates(const QStringList &queueNames, int listRoom = lpstatListRoom());
+// The same for an action: on its server, not run once CUPS gave no answer
+// in it, stopped with it, and an lpstat killed at its limit leaves it
+// unanswered.
+QStringList printerStates(CupsAction &action, const QStringList &queueNames, int listRoom = lpstatListRoom());
 // The state word for lpstat's output (line feeds already dropped), or the
 // output itself when no word matches.
 QString printerStateText(const QString &output);

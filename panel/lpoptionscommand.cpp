@@ -21,10 +21,10 @@ bool LpoptionsCommand::ppdFileKeywords(const QString &ppdPath, QStringList *keyw
     return true;
 }
 
-bool LpoptionsCommand::queuePpdKeywords(const QString &queueName, QStringList *keywords, bool *unanswered,
-                                        bool *copyFailed)
+bool LpoptionsCommand::queuePpdKeywords(CupsAction &action, const QString &queueName, QStringList *keywords,
+                                        bool *unanswered, bool *copyFailed)
 {
-    const QueuePpd queuePpd(queueName);
+    const QueuePpd queuePpd(action, queueName);
     if (unanswered)
         *unanswered = queuePpd.unanswered;
     if (copyFailed)
@@ -49,14 +49,15 @@ QStringList LpoptionsCommand::arguments(const QString &queueName, const QStringL
     return arguments;
 }
 
-ProcessResult LpoptionsCommand::run(const QStringList &arguments, int timeout)
+ProcessResult LpoptionsCommand::run(const QStringList &arguments, int timeout, const ProcessSettings &settings)
 {
-    return ProcessRunner::run(QStringLiteral("lpoptions"), arguments, timeout);
+    return ProcessRunner::run(QStringLiteral("lpoptions"), arguments, timeout, QByteArray(), settings);
 }
 
-LpoptionsCommand::Outcome LpoptionsCommand::readBack(const QString &queueName, const QStringList &arguments)
+LpoptionsCommand::Outcome LpoptionsCommand::readBack(CupsAction &action, const QString &queueName,
+                                                     const QStringList &arguments)
 {
-    const QueueDefaults defaults(queueName);
+    const QueueDefaults defaults(action, queueName);
     if (!defaults.answered())
         return Outcome::Unanswered;
     if (!defaults.found())
@@ -68,12 +69,12 @@ LpoptionsCommand::Outcome LpoptionsCommand::readBack(const QString &queueName, c
     return Outcome::Taken;
 }
 
-LpoptionsCommand::Outcome LpoptionsCommand::apply(OptionStore &store, const SettingsSnapshot &snapshot, int timeout)
+LpoptionsCommand::Outcome LpoptionsCommand::apply(CupsAction &action, OptionStore &store,
+                                                  const SettingsSnapshot &snapshot, int timeout)
 {
-    CupsAction cups;
     const QString queueName = store.printerName();
     {
-        const QueuePpd queuePpd(queueName, store.ppdStamp());
+        const QueuePpd queuePpd(action, queueName, store.ppdStamp());
         if (queuePpd.unanswered)
             return Outcome::Unanswered;
         if (queuePpd.copyFailed)
@@ -85,18 +86,19 @@ LpoptionsCommand::Outcome LpoptionsCommand::apply(OptionStore &store, const Sett
             return Outcome::NotTaken;
         }
     }
-    const QStringList words = arguments(queueName, store.ppdKeywords(), snapshot);
-    const int limit = cups.programLimitMs(timeout);
-    if (limit <= 0)
+    if (!action.answered())
         return Outcome::Unanswered;
-    const ProcessResult result = run(words, limit);
+    const QStringList words = arguments(queueName, store.ppdKeywords(), snapshot);
+    const ProcessResult result = run(words, timeout, action.programSettings());
     if (result.started && !result.finished) {
-        cups.setUnanswered();
+        action.setUnanswered();
         return Outcome::Unanswered;
     }
     const bool ran = result.succeeded();
     // An lpoptions that exits 0 may have written nothing, as when CUPS went
     // away under it; one that failed may have found the values there already.
-    const Outcome held = readBack(queueName, words);
+    const Outcome held = readBack(action, queueName, words);
+    if (held == Outcome::Unanswered)
+        return ran ? Outcome::Unconfirmed : Outcome::Unanswered;
     return held == Outcome::Taken && !ran ? Outcome::NotTaken : held;
 }

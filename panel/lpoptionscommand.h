@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class CupsAction;
 class OptionStore;
 
 // Makes the PPD options the user's default options for a queue through
@@ -18,21 +19,23 @@ public:
 
     // What became of the settings sent to a queue.
     enum class Outcome {
-        Taken,      // the queue's user defaults hold them
-        NotTaken,   // lpoptions failed, or CUPS answered without them
-        Unanswered, // CUPS gave no answer, or lpoptions none in its time
-        CopyFailed, // the PPD's copy could not be made in the temporary folder
+        Taken,       // the queue's user defaults hold them
+        NotTaken,    // lpoptions failed, or CUPS answered without them
+        Unanswered,  // CUPS gave no answer before lpoptions ended well
+        Unconfirmed, // lpoptions ended well, but CUPS gave no answer to the read-back
+        CopyFailed,  // the PPD's copy could not be made in the temporary folder
     };
 
     // The keywords of the options of the PPD's top-level groups, in file
     // order (options of sub-groups are left out). False when the file cannot
     // be opened as a PPD.
     static bool ppdFileKeywords(const QString &ppdPath, QStringList *keywords);
-    // The same for a queue's PPD fetched from CUPS; the temporary copy is
-    // removed again. unanswered, when given, tells a failed fetch for want of
-    // an answer from CUPS, copyFailed one whose copy could not be made.
-    static bool queuePpdKeywords(const QString &queueName, QStringList *keywords, bool *unanswered = nullptr,
-                                 bool *copyFailed = nullptr);
+    // The same for a queue's PPD fetched from CUPS in the action; the
+    // temporary copy is removed again. unanswered, when given, tells a failed
+    // fetch for want of an answer from CUPS, copyFailed one whose copy could
+    // not be made.
+    static bool queuePpdKeywords(CupsAction &action, const QString &queueName, QStringList *keywords,
+                                 bool *unanswered = nullptr, bool *copyFailed = nullptr);
 
     // "-pQUEUE", then "-o KEY=VALUE" for every keyword, in the keywords'
     // order, whose snapshot value (the one added last) is not empty.
@@ -41,18 +44,21 @@ public:
 
     // lpoptions run with the arguments; it succeeded only when it ended by
     // itself in time with status 0.
-    static ProcessResult run(const QStringList &arguments, int timeout = timeoutMs);
+    static ProcessResult run(const QStringList &arguments, int timeout = timeoutMs,
+                             const ProcessSettings &settings = ProcessSettings());
 
     // After a run with the arguments: whether the queue's user defaults now
     // hold what each "-o" set, as lpoptions read it.
-    static Outcome readBack(const QString &queueName, const QStringList &arguments);
+    static Outcome readBack(CupsAction &action, const QString &queueName, const QStringList &arguments);
 
-    // The whole road for the store's queue: the PPD's keywords, lpoptions
-    // with the snapshot's values, then the read-back, in the open CupsAction.
+    // The whole road for the store's queue in the action: the PPD's
+    // keywords, lpoptions with the snapshot's values, then the read-back.
     // The keywords are the store's while CUPS says its PPD has not changed;
     // those of a changed one (the root road rewrites it) become the store's.
-    // lpoptions gets what is left of the action, at most timeout; killed at
-    // that limit it had no answer from CUPS. Taken only when the run
-    // succeeded too.
-    static Outcome apply(OptionStore &store, const SettingsSnapshot &snapshot, int timeout = timeoutMs);
+    // lpoptions is not started once CUPS gave no answer in the action; it
+    // goes to the action's server with a limit of its own, and killed at that
+    // limit it had no answer from CUPS. Taken only when the run succeeded
+    // too.
+    static Outcome apply(CupsAction &action, OptionStore &store, const SettingsSnapshot &snapshot,
+                         int timeout = timeoutMs);
 };

@@ -1,6 +1,5 @@
 #include "printertab.h"
 
-#include "cupsaction.h"
 #include "cupsdestinations.h"
 #include "focusorder.h"
 #include "optionstore.h"
@@ -15,16 +14,12 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <cups/cups.h>
-#include <cups/ppd.h>
 
 namespace {
 
@@ -32,86 +27,16 @@ const QString trueName = QStringLiteral("True");
 const QString falseName = QStringLiteral("False");
 constexpr int emptyColumnWidth = 186;
 
-// The maker's queues: manufacturer, one of its filters and its device ID.
-bool isMakerPpd(ppd_file_t *ppd)
-{
-    const QByteArray manufacturer(ppd->manufacturer ? ppd->manufacturer : "");
-    if (manufacturer != "Quorvan" && manufacturer != "RB_ZENT")
-        return false;
-
-    bool makerFilter = false;
-    for (int i = 0; i < ppd->num_filters && !makerFilter; ++i) {
-        const char *line = ppd->filters[i];
-        for (const char *filter : {"zelfilter_F", "zelfilter_ras_F", "zelfilter_pdf_F"}) {
-            if (line && strstr(line, filter)) {
-                makerFilter = true;
-                break;
-            }
-        }
-    }
-    if (!makerFilter)
-        return false;
-
-    ppd_attr_t *deviceId = ppdFindAttr(ppd, "1284DeviceID", nullptr);
-    return deviceId && deviceId->value && strstr(deviceId->value, "MFG:ZENT");
-}
-
-// The maker test's answer on a queue's PPD, with the stamp of the copy it
-// was made on: while CUPS says the PPD has not changed, a listing takes the
-// answer again in place of the file. Per server and queue, for the whole
-// run; listings run in the GUI thread and in the start's retry worker.
-struct MakerAnswer
-{
-    PpdStamp stamp;
-    bool maker = false;
-};
-QMutex makerAnswersLock;
-QHash<QString, QHash<QString, MakerAnswer>> makerAnswers;
-
-// The server this thread's CUPS calls go to.
-QString cupsServerKey()
-{
-    return QString::fromUtf8(cupsServer()) + QLatin1Char(':') + QString::number(ippPort());
-}
-
-MakerAnswer keptMakerAnswer(const QString &server, const QString &queue)
-{
-    const QMutexLocker lock(&makerAnswersLock);
-    return makerAnswers.value(server).value(queue);
-}
-
-// An answer without a stamp is not kept: the next listing asks for the file.
-void keepMakerAnswer(const QString &server, const QString &queue, const MakerAnswer &answer)
-{
-    const QMutexLocker lock(&makerAnswersLock);
-    if (answer.stamp.isValid())
-        makerAnswers[server].insert(queue, answer);
-    else
-        makerAnswers[server].remove(queue);
-}
-
-// After a whole listing: the answers of queues CUPS no longer has go.
-void keepMakerAnswersOf(const QString &server, const QSet<QString> &queues)
-{
-    const QMutexLocker lock(&makerAnswersLock);
-    QHash<QString, MakerAnswer> &kept = makerAnswers[server];
-    for (auto it = kept.begin(); it != kept.end();) {
-        if (queues.contains(it.key()))
-            ++it;
-        else
-            it = kept.erase(it);
-    }
-}
-
 } // namespace
 
-// A listing while waiting for CUPS, made in a worker thread: its action
-// (so the page can stop its waits), and what it found.
-struct PrinterTab::RetryJob
+// A listing made in a worker thread: its action (on the window's server,
+// and stopped when the page goes), what it found, and how many listings the
+// page had shown when it began.
+struct PrinterTab::ListingJob
 {
-    std::shared_ptr<CupsAction::Shared> action = CupsAction::prepare(CupsAction::userAction);
-    Listing listing;
-    bool answered = false;
+    std::shared_ptr<CupsAction::Shared> action;
+    QueueListing listing;
+    int shownBefore = 0;
 };
 
 PrinterTab::PrinterTab(QWidget *dialog)
@@ -123,10 +48,11 @@ PrinterTab::PrinterTab(QWidget *dialog)
 
 PrinterTab::~PrinterTab()
 {
-    if (retryWorker) {
-        CupsAction::cancel(retryJob->action);
-        retryWorker->wait();
-        delete retryWorker;
+    // Its waits end at once, and its lpstat with them.
+    if (listingWorker) {
+        CupsAction::cancel(listingJob->action);
+        listingWorker->wait();
+        delete listingWorker;
     }
 }
 
@@ -160,30 +86,19 @@ void PrinterTab::buildPrinterTable()
     printerTable->setHorizontalHeaderItem(1, new QTableWidgetItem(tr("Destination")));
     printerTable->setHorizontalHeaderItem(2, new QTableWidgetItem(tr("Status")));
 
-    // Without an answer from CUPS the table starts empty, and the page asks
-    // again until a listing gets one.
+    // The queues are listed in a worker from the start: the table says so
+    // until the list comes. Without an answer from CUPS the page asks again
+    // until a listing gets one.
+    server = CupsServer::current();
     cupsRetry = new QTimer(this);
     cupsRetry->setInterval(cupsRetryMs);
-    connect(cupsRetry, &QTimer::timeout, this, &PrinterTab::retryListing);
-    {
-        const CupsAction start;
-        Listing listing;
-        if (!listMakerPrinters(&listing)) {
-            copyFailed = listing.copyFailed;
-            listing = Listing();
-            cupsRetry->start();
-        }
-        showListing(listing);
-    }
+    connect(cupsRetry, &QTimer::timeout, this, &PrinterTab::listInWorker);
+    printerTable->setPlaceholderText(tr("Listing the printers..."));
+    listInWorker();
 
     layout->addWidget(printerTable);
-    if (printerTable->rowCount() == 0) {
-        for (int column = 0; column < 3; ++column)
-            printerTable->setColumnWidth(column, emptyColumnWidth);
-    } else {
-        printerTable->resizeColumnsToContents();
-        printerTable->resizeRowsToContents();
-    }
+    for (int column = 0; column < 3; ++column)
+        printerTable->setColumnWidth(column, emptyColumnWidth);
 
     installedOptionsLabel = new QLabel(tr("Installed options"));
     installedOptionsLabel->setEnabled(false);
@@ -214,10 +129,10 @@ void PrinterTab::buildPrinterTable()
 
     // The new store must exist before the main dialog reacts to the row.
     connect(printerTable, &QTableWidget::currentCellChanged, this, &PrinterTab::changePrinter);
-    if (dialog && dialog->metaObject()->indexOfSlot("printerChanged(int,int,int,int)") >= 0)
+    dialogTakesPick = dialog && dialog->metaObject()->indexOfSlot("printerChanged(int,int,int,int)") >= 0;
+    if (dialogTakesPick)
         connect(printerTable, SIGNAL(currentCellChanged(int,int,int,int)),
                 dialog, SLOT(printerChanged(int,int,int,int)));
-    connect(printerTable, &QTableWidget::currentCellChanged, this, &PrinterTab::endPick);
     connect(printerTable, &PrinterTable::inputHandled, this, &PrinterTab::selectHeldQueue);
 }
 
@@ -231,43 +146,7 @@ bool PrinterTab::waitingForCups() const
     return cupsRetry->isActive();
 }
 
-bool PrinterTab::listMakerPrinters(Listing *listing)
-{
-    // One connection for the list and every PPD.
-    const CupsAction cups;
-    const CupsDestinations dests;
-    if (!dests.answered())
-        return false;
-    const QString server = cupsServerKey();
-    for (int i = 0; i < dests.count(); ++i) {
-        const cups_dest_t &dest = dests.at(i);
-        if (dest.instance) // "Queue/draft" of lpoptions: the queue is listed once, on its own
-            continue;
-        const QString name = dests.name(i);
-        // Fetched before the name counts as known, as the listing has it.
-        MakerAnswer answer = keptMakerAnswer(server, name);
-        const QueuePpd queuePpd(name, answer.stamp);
-        if (queuePpd.unanswered)
-            return false;
-        if (queuePpd.copyFailed) {
-            listing->copyFailed = true;
-            return false;
-        }
-        listing->names.insert(name);
-        if (!queuePpd.unchanged) {
-            answer = {queuePpd.stamp, queuePpd.ppd && isMakerPpd(queuePpd.ppd)};
-            keepMakerAnswer(server, name, answer);
-        }
-        if (!answer.maker)
-            continue;
-        listing->queues.append(name);
-        listing->deviceUris.insert(name, QString::fromUtf8(cupsGetOption("device-uri", dest.num_options, dest.options)));
-    }
-    keepMakerAnswersOf(server, listing->names);
-    return true;
-}
-
-void PrinterTab::showListing(const Listing &listing)
+void PrinterTab::showListing(const QueueListing &listing)
 {
     knownPrinterNames = listing.names;
     deviceUris = listing.deviceUris;
@@ -278,7 +157,7 @@ void PrinterTab::showListing(const Listing &listing)
         printerTable->setItem(row, 1, new QTableWidgetItem(deviceUris.value(name)));
     }
     if (listing.states.size() != listing.queues.size()) {
-        fillStatusColumn();
+        fillStatusColumn(nullptr);
         return;
     }
     for (int row = 0; row < listing.states.size(); ++row)
@@ -286,12 +165,12 @@ void PrinterTab::showListing(const Listing &listing)
 }
 
 // Every row's state at once: one lpstat asks for all of them.
-void PrinterTab::fillStatusColumn()
+void PrinterTab::fillStatusColumn(CupsAction *action)
 {
     QStringList names;
     for (int row = 0; row < printerTable->rowCount(); ++row)
         names.append(rowQueueName(row));
-    const QStringList states = printerStates(names);
+    const QStringList states = action ? printerStates(*action, names) : printerStates(names);
     for (int row = 0; row < printerTable->rowCount(); ++row)
         printerTable->setItem(row, 2, new QTableWidgetItem(states.at(row)));
 }
@@ -304,56 +183,65 @@ QString PrinterTab::rowQueueName(int row) const
 
 bool PrinterTab::reloadPrinters()
 {
-    const CupsAction cups;
-    Listing listing;
-    const bool listed = listMakerPrinters(&listing);
-    copyFailed = listing.copyFailed;
-    if (listed)
-        showNewListing(listing);
-    return listed;
+    CupsAction cups(CupsAction::userAction, server);
+    return reloadPrinters(cups);
 }
 
-void PrinterTab::retryListing()
+bool PrinterTab::reloadPrinters(CupsAction &action)
+{
+    const QueueListing listing = MakerQueues::list(action);
+    copyFailed = listing.copyFailed;
+    if (listing.answered)
+        showNewListing(listing);
+    return listing.answered;
+}
+
+void PrinterTab::listInWorker()
 {
     // The one before still waits on CUPS.
-    if (retryWorker)
+    if (listingWorker)
         return;
-    retryJob = std::make_shared<RetryJob>();
-    const std::shared_ptr<RetryJob> job = retryJob;
-    retryWorker = QThread::create([job]() {
-        const CupsAction cups(job->action);
-        Listing listing;
-        if (!listMakerPrinters(&listing)) {
-            job->listing.copyFailed = listing.copyFailed;
-            return;
-        }
-        listing.states = printerStates(listing.queues);
-        job->listing = listing;
-        job->answered = true;
+    listingJob = std::make_shared<ListingJob>();
+    listingJob->action = CupsAction::prepare(CupsAction::userAction, server);
+    listingJob->shownBefore = listingsShown;
+    const std::shared_ptr<ListingJob> job = listingJob;
+    listingWorker = QThread::create([job]() {
+        CupsAction cups(job->action);
+        job->listing = MakerQueues::list(cups);
+        if (job->listing.answered)
+            job->listing.states = printerStates(cups, job->listing.queues);
     });
-    connect(retryWorker, &QThread::finished, this, &PrinterTab::takeRetryListing);
-    retryWorker->start();
+    connect(listingWorker, &QThread::finished, this, &PrinterTab::takeWorkerListing);
+    listingWorker->start();
 }
 
-void PrinterTab::takeRetryListing()
+void PrinterTab::takeWorkerListing()
 {
-    retryWorker->wait();
-    delete retryWorker;
-    retryWorker = nullptr;
-    const std::shared_ptr<RetryJob> job = std::move(retryJob);
-    if (!cupsRetry->isActive())
+    listingWorker->wait();
+    delete listingWorker;
+    listingWorker = nullptr;
+    const std::shared_ptr<ListingJob> job = std::move(listingJob);
+    const bool atStart = !startListingDone;
+    startListingDone = true;
+    // A listing of the GUI thread came meanwhile (an Apply): it is newer.
+    if (job->shownBefore != listingsShown)
         return;
     copyFailed = job->listing.copyFailed;
-    if (job->answered)
+    if (job->listing.answered) {
         showNewListing(job->listing);
+    } else if (atStart) {
+        cupsRetry->start();
+        emit startListingUnanswered();
+    }
 }
 
-void PrinterTab::showNewListing(const Listing &listing)
+void PrinterTab::showNewListing(const QueueListing &listing)
 {
-    // The first answer after a start without one: the columns are sized to
-    // the rows, as when the page is built with CUPS answering.
-    const bool firstAnswer = cupsRetry->isActive();
+    // The first answer: the columns are sized to the rows.
+    const bool firstAnswer = listingsShown == 0;
+    ++listingsShown;
     cupsRetry->stop();
+    printerTable->setPlaceholderText(QString());
 
     const bool tableWasBlocked = printerTable->blockSignals(true);
     int widths[3];
@@ -375,15 +263,20 @@ void PrinterTab::showNewListing(const Listing &listing)
     if (!firstAnswer) {
         for (int column = 0; column < 3; ++column)
             printerTable->setColumnWidth(column, widths[column]);
+    } else if (printerTable->rowCount() == 0) {
+        for (int column = 0; column < 3; ++column)
+            printerTable->setColumnWidth(column, emptyColumnWidth);
     } else {
         // The header stretches its last column to the edge only as the
-        // table is resized, which a start with CUPS has still to come.
+        // table is resized.
         printerTable->horizontalHeader()->setStretchLastSection(false);
         printerTable->horizontalHeader()->setStretchLastSection(true);
     }
     // By name: the rows may have moved, and the queue now at the old row is
-    // not the one the pages hold.
-    selectHeldQueue();
+    // not the one the pages hold. Before the first rows came, the page held
+    // none.
+    if (!firstAnswer)
+        selectHeldQueue();
     blockWidgetSignals(false);
     printerTable->blockSignals(tableWasBlocked);
 }
@@ -398,6 +291,7 @@ void PrinterTab::selectHeldQueue()
                 row = r;
         }
     }
+    printerTable->dropPendingPick();
     const bool tableWasBlocked = printerTable->blockSignals(true);
     if (row >= 0) {
         printerTable->selectRow(row);
@@ -417,24 +311,31 @@ void PrinterTab::changePrinter(int row, int collumn, int prev_row, int prev_coll
     Q_UNUSED(prev_collumn)
     if (row == prev_row)
         return;
+    // The main dialog's reaction belongs to the pick: it takes the action.
+    pickAction = std::make_unique<CupsAction>(CupsAction::userAction, server);
+    pickRow(*pickAction, row);
+    if (!dialogTakesPick)
+        pickAction.reset();
+}
 
-    // The main dialog's reaction belongs to the pick: endPick, connected
-    // after it, ends the action.
-    if (!pickAction)
-        pickAction = std::make_unique<CupsAction>();
+std::unique_ptr<CupsAction> PrinterTab::takePickAction()
+{
+    return std::move(pickAction);
+}
+
+void PrinterTab::pickRow(CupsAction &action, int row)
+{
     const QString queue = rowQueueName(row);
     OptionStore *previous = currentOptionStore;
     currentOptionStore = nullptr;
     copyFailed = false;
 
     // Known to CUPS when among its destinations: the list the pick's
-    // printer check asks for, so it is asked once. (libcups's lookup of one
-    // name looks again on its default connection, with its own long waits,
-    // when the server gives no answer.)
-    if (!queue.isEmpty() && CupsDestinations().contains(queue)) {
+    // printer check asks for, so it is asked once.
+    if (!queue.isEmpty() && CupsDestinations(action).contains(queue)) {
         // A queue whose PPD cannot be fetched or opened counts as unknown:
         // the import needs an open PPD.
-        QueuePpd queuePpd(queue);
+        QueuePpd queuePpd(action, queue);
         if (queuePpd.ppd) {
             auto *store = new OptionStore;
             currentOptionStore = store;
@@ -452,11 +353,6 @@ void PrinterTab::changePrinter(int row, int collumn, int prev_row, int prev_coll
     activeSettingsPath = currentOptionStore
         ? userDataDir + currentOptionStore->printerName() + QStringLiteral(".cfg")
         : QString();
-}
-
-void PrinterTab::endPick()
-{
-    pickAction.reset();
 }
 
 void PrinterTab::reload()
@@ -569,9 +465,19 @@ bool PrinterTab::isSupported()
 
 void PrinterTab::retranslateUi()
 {
+    retranslateTexts(nullptr);
+}
+
+void PrinterTab::retranslateUi(CupsAction &action)
+{
+    retranslateTexts(&action);
+}
+
+void PrinterTab::retranslateTexts(CupsAction *action)
+{
     printerTable->setHorizontalHeaderLabels({tr("Printers"), tr("Destination"), tr("Status")});
     pageTitle = tr("Printer");
-    fillStatusColumn();
+    fillStatusColumn(action);
     rootWarningLabel->setText(tr("Root access is required to make changes to installable options"));
     installedOptionsLabel->setText(tr("Installed options"));
 }
@@ -620,6 +526,7 @@ void PrinterTab::clearOptionWidgets()
 {
     // No current row either: clicking the row that was current must still
     // choose that printer.
+    printerTable->dropPendingPick();
     const bool tableWasBlocked = printerTable->blockSignals(true);
     printerTable->clearSelection();
     printerTable->selectionModel()->clearCurrentIndex();

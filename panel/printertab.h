@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cupsaction.h"
+#include "makerqueues.h"
 #include "tab.h"
 
 #include <QHash>
@@ -9,7 +11,6 @@
 
 #include <memory>
 
-class CupsAction;
 class PrinterTable;
 class QGridLayout;
 class QLabel;
@@ -35,22 +36,34 @@ public:
     bool isSupported() override;
     void reload() override;
     void retranslateUi() override;
+    // The same, with the Status words asked in the action.
+    void retranslateUi(CupsAction &action);
     // Marks the store's choices from the installable-option widgets as they
     // stand, without reloading them.
     virtual void refreshOptionMarks();
 
-    // Rebuilds the table rows from CUPS, keeping the column widths, and
-    // selects the row of the queue the pages hold (none when that queue is
-    // gone or none is held); runs no printer change. False when CUPS gave
-    // no answer: the table, its selection and knownPrinterNames then stay
-    // as they were.
+    // Rebuilds the table rows from CUPS in the action, keeping the column
+    // widths, and selects the row of the queue the pages hold (none when
+    // that queue is gone or none is held); runs no printer change. False
+    // when CUPS gave no answer: the table, its selection and
+    // knownPrinterNames then stay as they were.
+    bool reloadPrinters(CupsAction &action);
     bool reloadPrinters();
-    // True while no listing has had an answer from CUPS since the page was
-    // built: the table is empty then, and the page asks again every
-    // cupsRetryMs until CUPS answers, in a thread of its own so the window
-    // stays usable meanwhile.
+    // The page lists the queues in a thread of its own from the start, so
+    // the window is usable at once whatever the number of queues and however
+    // far the server; the table says so until the list comes. True until
+    // that first listing has come back, with or without an answer.
+    bool startListingPending() const { return !startListingDone; }
+    // True while no listing has had an answer from CUPS since the start's
+    // came back without one: the table is empty then, and the page asks
+    // again every cupsRetryMs until CUPS answers, in a thread of its own.
     bool waitingForCups() const;
     static constexpr int cupsRetryMs = 2000;
+    // The server the window talks to, read when the page was built.
+    const CupsServer &cupsServer() const { return server; }
+    // The action a pick opened in changePrinter, for the main dialog's
+    // printerChanged to carry on with: one pick, one action. Null when none.
+    std::unique_ptr<CupsAction> takePickAction();
     // The table of the queues, for the dialog to give it the keys.
     QWidget *queueTable() const;
     // True when the last listing or pick stopped at a PPD that CUPS handed
@@ -62,42 +75,38 @@ public:
     void storeInstalledOptions();
     void clearOptionWidgets();
 
+signals:
+    // The start's listing came back without an answer from CUPS (or stopped
+    // at a PPD whose copy could not be made): the page waits for CUPS now.
+    void startListingUnanswered();
+
 public slots:
     void changePrinter(int row, int collumn, int prev_row, int prev_collumn);
     void checkForChanges(int value);
 
+public:
+    // What changePrinter does, in the given action: a new store for the
+    // queue of the row, when CUPS knows it and hands out its PPD.
+    void pickRow(CupsAction &action, int row);
+
 private:
-    // One look at CUPS: the maker's queues in CUPS's order, their device
-    // URIs, and the names of all destinations.
-    struct Listing
-    {
-        QStringList queues;
-        QHash<QString, QString> deviceUris;
-        QSet<QString> names;
-        // The Status words of the queues, when asked with the listing.
-        QStringList states;
-        // The listing stopped at a PPD whose copy could not be made.
-        bool copyFailed = false;
-    };
-    struct RetryJob;
+    struct ListingJob;
 
     void buildPrinterTable();
-    // False when CUPS gave no answer, for the list or for a PPD: the listing
-    // then says nothing about the printers.
-    static bool listMakerPrinters(Listing *listing);
     // A row per listed queue with its device URI and state; the listing's
     // names become knownPrinterNames.
-    void showListing(const Listing &listing);
-    // The table rebuilt from a listing that had an answer (reloadPrinters).
-    void showNewListing(const Listing &listing);
-    // While waiting for CUPS: a listing in a worker thread, unless one runs,
-    // and its result taken in once it is done.
-    void retryListing();
-    void takeRetryListing();
-    // The end of a pick: the main dialog has reacted to it.
-    void endPick();
-    // Column 2 of every row: the state of the row's queue.
-    void fillStatusColumn();
+    void showListing(const QueueListing &listing);
+    // The table rebuilt from a listing that had an answer.
+    void showNewListing(const QueueListing &listing);
+    // A listing with the Status words in a worker thread, unless one runs,
+    // and its result taken in once it is done: at the start, and while
+    // waiting for CUPS.
+    void listInWorker();
+    void takeWorkerListing();
+    // Column 2 of every row: the state of the row's queue, asked in the
+    // action when there is one.
+    void fillStatusColumn(CupsAction *action);
+    void retranslateTexts(CupsAction *action);
     void buildInstallableOptions();
     void removeOptionWidgets();
     // "True"/"False" for a check box, the shown text for a combo box.
@@ -109,11 +118,18 @@ private:
 
     PrinterTable *printerTable = nullptr;
     QTimer *cupsRetry = nullptr;
-    QThread *retryWorker = nullptr;
-    std::shared_ptr<RetryJob> retryJob;
-    // Open from a pick's changePrinter to the end of the main dialog's
-    // printerChanged: one action, one look at the destinations.
+    // The server the window talks to, for its workers too.
+    CupsServer server;
+    QThread *listingWorker = nullptr;
+    std::shared_ptr<ListingJob> listingJob;
+    bool startListingDone = false;
+    // Counts the listings shown: a worker's result is taken only when none
+    // was shown since it began.
+    int listingsShown = 0;
+    // Handed from changePrinter to the main dialog's printerChanged.
     std::unique_ptr<CupsAction> pickAction;
+    // The main dialog reacts to a pick (printerChanged), and takes its action.
+    bool dialogTakesPick = false;
     bool copyFailed = false;
     QLabel *installedOptionsLabel = nullptr;
     QLabel *rootWarningLabel = nullptr;

@@ -24,7 +24,6 @@
 #include "retiredstore.h"
 #include "sessionstate.h"
 #include "settingsfile.h"
-#include "settingsfilebackup.h"
 #include "settingsreadscope.h"
 #include "tab.h"
 #include "telemetrydialog.h"
@@ -81,6 +80,42 @@ QSize fittedSize(const QSize &room, int scrollBarExtent)
     return size.boundedTo(room);
 }
 }
+
+// Opens the dialog's CUPS action unless one is open (a pass nested in a
+// pick, the check of a pass), or takes one handed over (the pick's), and
+// puts back what was open before at its end.
+class ZelDialog::CupsScope
+{
+public:
+    CupsScope(ZelDialog *dialog, const CupsAction::Bounds &bounds)
+        : dialog(dialog)
+        , before(dialog->cupsAction)
+    {
+        if (!before) {
+            own = std::make_unique<CupsAction>(bounds, dialog->printerTab->cupsServer());
+            dialog->cupsAction = own.get();
+        }
+    }
+    CupsScope(ZelDialog *dialog, std::unique_ptr<CupsAction> handed)
+        : dialog(dialog)
+        , before(dialog->cupsAction)
+        , own(std::move(handed))
+    {
+        if (!own)
+            own = std::make_unique<CupsAction>(CupsAction::userAction, dialog->printerTab->cupsServer());
+        dialog->cupsAction = own.get();
+    }
+    ~CupsScope() { dialog->cupsAction = before; }
+    CupsScope(const CupsScope &) = delete;
+    CupsScope &operator=(const CupsScope &) = delete;
+
+    CupsAction &action() const { return *dialog->cupsAction; }
+
+private:
+    ZelDialog *dialog;
+    CupsAction *before;
+    std::unique_ptr<CupsAction> own;
+};
 
 ZelDialog::ZelDialog(QWidget *parent)
     : QDialog(parent)
@@ -212,7 +247,7 @@ ZelDialog::ZelDialog(QWidget *parent)
     layout->addWidget(tabWidget, 1, 1, 1, 8);
     buttonBox->button(QDialogButtonBox::Ok)->clearFocus();
     constraintRounds = 0;
-    cupsNoticeDue = printerTab->waitingForCups();
+    connect(printerTab, &PrinterTab::startListingUnanswered, this, &ZelDialog::startListingUnanswered);
 
     // The pages' combo boxes are designed no narrower than they are empty:
     // Qt kept that width as their minimum once the window had been laid out
@@ -270,21 +305,31 @@ void ZelDialog::updateTabEnabled(Tab *page)
 
 QSet<QString> ZelDialog::installedPrinterNames(bool *answered)
 {
-    QSet<QString> names;
-    const CupsDestinations dests;
-    for (int i = 0; i < dests.count(); ++i)
-        names.insert(dests.name(i)); // as the printer page lists them
+    CupsAction cups;
+    return installedPrinterNames(cups, answered);
+}
+
+QSet<QString> ZelDialog::installedPrinterNames(CupsAction &action, bool *answered)
+{
+    const CupsDestinations dests(action);
+    // A list CUPS gave before it went silent in the same action (during a
+    // PPD's download) says nothing about the printers now.
     if (answered)
-        *answered = dests.answered();
-    return names;
+        *answered = dests.answered() && action.answered();
+    return dests.names();
 }
 
 bool ZelDialog::checkInstalledPrinters()
 {
+    const CupsScope scope(this, CupsAction::userAction);
+    return checkInstalledPrinters(scope.action());
+}
+
+bool ZelDialog::checkInstalledPrinters(CupsAction &action)
+{
     // The names and the table's rebuild from one look at CUPS.
-    const CupsAction cups;
     bool answered = true;
-    const QSet<QString> installed = installedPrinterNames(&answered);
+    const QSet<QString> installed = installedPrinterNames(action, &answered);
     // A moment without CUPS says nothing about the printers.
     if (!answered || installed == knownPrinterNames)
         return false;
@@ -295,7 +340,7 @@ bool ZelDialog::checkInstalledPrinters()
         selectionLost = vanished.contains(currentOptionStore->printerName());
     }
     // Gone again meanwhile: the next check sees the same difference.
-    if (!printerTab->reloadPrinters())
+    if (!printerTab->reloadPrinters(action))
         return false;
     if (selectionLost)
         dropVanishedSelection();
@@ -373,14 +418,30 @@ void ZelDialog::showCupsUnreachable(bool settingsSaved)
                           "and are kept; click Apply again in a moment."));
 }
 
+void ZelDialog::showTakingUnconfirmed(bool settingsSaved)
+{
+    closeAfterApply = false;
+    if (settingsSaved)
+        showApplyError(tr("Error: Your settings were saved and handed to the printing system (CUPS), but it did not "
+                          "answer when asked whether it took them; click Apply again in a moment to make sure."));
+    else
+        showApplyError(tr("Error: Your settings were handed to the printing system (CUPS), but it did not answer "
+                          "when asked whether it took them; click Apply again in a moment to make sure."));
+}
+
 bool ZelDialog::writeTolpoptions()
+{
+    const CupsScope scope(this, CupsAction::userAction);
+    return writeTolpoptions(scope.action());
+}
+
+bool ZelDialog::writeTolpoptions(CupsAction &action)
 {
     if (!currentOptionStore)
         return false;
-    const CupsAction cups;
     const QString queueName = currentOptionStore->printerName();
     bool cupsAnswers = true;
-    const QSet<QString> installed = installedPrinterNames(&cupsAnswers);
+    const QSet<QString> installed = installedPrinterNames(action, &cupsAnswers);
     if (!cupsAnswers) {
         showCupsUnreachable(false);
         return false;
@@ -388,7 +449,7 @@ bool ZelDialog::writeTolpoptions()
     if (!installed.contains(queueName)) {
         showApplyError(tr("Error: Printer does not exist or lpoptions failed."));
         tabWidget->setCurrentIndex(0);
-        checkInstalledPrinters();
+        checkInstalledPrinters(action);
         // Apply lists the printers before it gets here, so the check may
         // find the lists alike: the queue is gone all the same.
         if (currentOptionStore)
@@ -397,29 +458,37 @@ bool ZelDialog::writeTolpoptions()
     }
 
     const SettingsSnapshot *snapshot = optionCollector->collect();
-    const QString settingsPath = userDataDir + queueName + QStringLiteral(".cfg");
-    const SettingsFileBackup before(settingsPath);
+    const LpoptionsCommand::Outcome outcome = LpoptionsCommand::apply(action, *currentOptionStore, *snapshot);
+    // The settings file holds what the queue took, or what waits for the
+    // next Apply when CUPS could not be asked: it is written once the outcome
+    // is known, and not at all when the queue refused the settings.
+    const bool taken = outcome == LpoptionsCommand::Outcome::Taken;
+    const bool keep = taken || outcome == LpoptionsCommand::Outcome::Unanswered
+        || outcome == LpoptionsCommand::Outcome::Unconfirmed;
     // An unwritable settings file keeps nothing else from the settings: the
     // queue and the other programs still get them, and the user is told.
-    const bool fileWritten = writeProfileFile(settingsPath, *snapshot, true);
-
-    const LpoptionsCommand::Outcome outcome = LpoptionsCommand::apply(*currentOptionStore, *snapshot);
-    const bool taken = outcome == LpoptionsCommand::Outcome::Taken;
+    const bool fileWritten = keep && writeProfileFile(userDataDir + queueName + QStringLiteral(".cfg"), *snapshot, true);
     if (taken)
         writeOtherApplicationSettings(*snapshot);
-    if (!fileWritten)
+    if (keep && !fileWritten)
         showApplyError(tr("Error: The settings file could not be written."));
-    if (outcome == LpoptionsCommand::Outcome::Unanswered) {
+    switch (outcome) {
+    case LpoptionsCommand::Outcome::Taken:
+        break;
+    case LpoptionsCommand::Outcome::Unanswered:
         showCupsUnreachable(fileWritten);
-    } else if (outcome == LpoptionsCommand::Outcome::CopyFailed) {
+        break;
+    case LpoptionsCommand::Outcome::Unconfirmed:
+        showTakingUnconfirmed(fileWritten);
+        break;
+    case LpoptionsCommand::Outcome::CopyFailed:
         showPpdCopyFailed();
-    } else if (!taken) {
-        // CUPS refused them: the file must not show them as the queue's at
-        // the next start.
-        before.putBack();
+        break;
+    case LpoptionsCommand::Outcome::NotTaken:
         showApplyError(tr("Error: Printer does not exist or lpoptions failed."));
         tabWidget->setCurrentIndex(0);
-        checkInstalledPrinters();
+        checkInstalledPrinters(action);
+        break;
     }
     return fileWritten && taken;
 }
@@ -467,7 +536,7 @@ void ZelDialog::setConstraints()
     if (!currentOptionStore)
         return;
     // Every round's printer check asks CUPS once between them, and briefly.
-    const CupsAction cups(CupsAction::optionChange);
+    const CupsScope scope(this, CupsAction::optionChange);
 
     for (Tab *page : qAsConst(tabs))
         page->setHasConflict(false);
@@ -513,7 +582,7 @@ void ZelDialog::setConstraints()
         constraintRounds = 0;
     }
 
-    checkInstalledPrinters();
+    checkInstalledPrinters(scope.action());
 }
 
 void ZelDialog::toggleColorMode()
@@ -560,24 +629,26 @@ void ZelDialog::unselectPrinters()
 
 void ZelDialog::slotButtonApply()
 {
-    // The list refresh and writeTolpoptions's check share one look at CUPS;
-    // the root road, which waits for the user's password first, looks again.
-    auto cups = std::make_unique<CupsAction>();
     closeAfterApply = true;
-    printerTab->reloadPrinters();
-    if (!currentOptionStore) {
-        QMessageBox box;
-        box.setText(tr("Select a printer."));
-        box.exec();
-        return;
+    {
+        // The list refresh and writeTolpoptions's check share one look at
+        // CUPS; the root road, which waits for the user's password first,
+        // looks again.
+        const CupsScope scope(this, CupsAction::userAction);
+        printerTab->reloadPrinters(scope.action());
+        if (!currentOptionStore) {
+            QMessageBox box;
+            box.setText(tr("Select a printer."));
+            box.exec();
+            return;
+        }
+        if (!printerTab->installedOptionsChanged()) {
+            if (writeTolpoptions(scope.action()))
+                showSettingsApplied();
+            return;
+        }
     }
-    if (printerTab->installedOptionsChanged()) {
-        cups.reset();
-        applyInstalledOptions();
-        return;
-    }
-    if (writeTolpoptions())
-        showSettingsApplied();
+    applyInstalledOptions();
 }
 
 void ZelDialog::printerChanged(int row, int collumn, int prev_row, int prev_collumn)
@@ -586,7 +657,9 @@ void ZelDialog::printerChanged(int row, int collumn, int prev_row, int prev_coll
     Q_UNUSED(prev_collumn)
     if (row == prev_row)
         return;
-    const CupsAction cups;
+    // The pick's action, opened by the printer page's changePrinter.
+    const CupsScope scope(this, printerTab->takePickAction());
+    CupsAction &action = scope.action();
 
     QPushButton *ok = buttonBox->button(QDialogButtonBox::Ok);
     QPushButton *apply = buttonBox->button(QDialogButtonBox::Apply);
@@ -602,11 +675,11 @@ void ZelDialog::printerChanged(int row, int collumn, int prev_row, int prev_coll
         // what the table shows and a click on that row tries again.
         unselectPrinters();
         bool answered = true;
-        installedPrinterNames(&answered);
+        installedPrinterNames(action, &answered);
         if (printerTab->ppdCopyFailed())
             showPpdCopyFailed();
         else if (answered)
-            checkInstalledPrinters();
+            checkInstalledPrinters(action);
         else if (row >= 0)
             showApplyError(tr("Error: The printing system (CUPS) cannot be reached. Select the printer again in a "
                               "moment."));
@@ -615,8 +688,11 @@ void ZelDialog::printerChanged(int row, int collumn, int prev_row, int prev_coll
         return;
     }
 
-    for (Tab *page : qAsConst(tabs))
-        page->retranslateUi();
+    printerTab->retranslateUi(action);
+    for (Tab *page : qAsConst(tabs)) {
+        if (page != printerTab)
+            page->retranslateUi();
+    }
     setWindowTitle(tr("Halvane") + QStringLiteral(" - ") + currentOptionStore->printerName());
     for (Tab *page : qAsConst(tabs))
         updateTabEnabled(page);
@@ -624,7 +700,7 @@ void ZelDialog::printerChanged(int row, int collumn, int prev_row, int prev_coll
     profileChanged(true);
 
     if (!cfgExists(currentOptionStore->printerName()))
-        writeTolpoptions();
+        writeTolpoptions(action);
     setConstraints();
 
     // OK, Apply and "Save As..." stay as the pass left them: enabling them
@@ -741,6 +817,16 @@ void ZelDialog::showEvent(QShowEvent *event)
     if (!cupsNoticeDue)
         return;
     cupsNoticeDue = false;
+    // From the event loop, so the box comes over a window that is up.
+    QTimer::singleShot(0, this, &ZelDialog::showCupsUnreachableAtStart);
+}
+
+void ZelDialog::startListingUnanswered()
+{
+    if (!isVisible()) {
+        cupsNoticeDue = true;
+        return;
+    }
     // From the event loop, so the box comes over a window that is up.
     QTimer::singleShot(0, this, &ZelDialog::showCupsUnreachableAtStart);
 }

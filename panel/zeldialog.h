@@ -7,7 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "cupsaction.h"
 #include "settingsfile.h"
+
+#include <memory>
 
 class AboutDialog;
 class BookletTab;
@@ -41,12 +44,16 @@ public:
 
     // True when the CUPS destinations differed from knownPrinterNames; the
     // printer table is rebuilt then, and a lost selection is cleared. While
-    // CUPS gives no answer nothing changes, and the answer is false.
+    // CUPS gives no answer nothing changes, and the answer is false. Asked in
+    // the action of what the user does now, or in one of its own.
     bool checkInstalledPrinters();
+    bool checkInstalledPrinters(CupsAction &action);
     void updateTabEnabled(Tab *page);
-    // The names of all CUPS destinations; answered, when given, is set to
-    // false when CUPS gave no answer (the set is empty then).
+    // The names of all CUPS destinations (CUPS's own queues and classes, not
+    // printers found on the network); answered, when given, is set to false
+    // when CUPS gave no answer (the set is empty then).
     static QSet<QString> installedPrinterNames(bool *answered = nullptr);
+    static QSet<QString> installedPrinterNames(CupsAction &action, bool *answered = nullptr);
     void applyTabStyle();
     void storeInstalledOptions();
     void showSettingsApplied();
@@ -97,6 +104,9 @@ public:
     // is first shown.
     bool cupsNoticeDue = false;
 
+    // writeTolpoptions in the given action.
+    bool writeTolpoptions(CupsAction &action);
+
 public slots:
     // True when the settings reached the settings file and lpoptions.
     bool writeTolpoptions();
@@ -119,6 +129,10 @@ protected:
     // the changes when saved), and OK keeps the panel open so they wait for
     // the next Apply.
     void showCupsUnreachable(bool settingsSaved);
+    // lpoptions ended well, but CUPS did not answer when asked whether the
+    // queue took the settings: only what is known is said, and OK keeps the
+    // panel open.
+    void showTakingUnconfirmed(bool settingsSaved);
     // A PPD that CUPS handed out could not be copied to the temporary folder
     // or read there: no answer about the printers either, and OK keeps the
     // panel open.
@@ -137,6 +151,11 @@ protected:
     void showCupsUnreachableAtStart();
 
 private:
+    class CupsScope;
+
+    // The start's listing had no answer: the user is told once the window
+    // is up.
+    void startListingUnanswered();
     // The designed size, or the room of the screen the window opens on (its
     // available area less the window's frame); a shown window that then
     // reaches out of that area is moved into it.
@@ -148,4 +167,8 @@ private:
     void showFocusedWidget(QWidget *focused);
 
     QMargins fittedFrame;
+    // The CUPS action of what the user does now (a click, a pick, an Apply):
+    // opened by the outermost step that asks CUPS and handed to the rest, so
+    // the destinations are asked once whatever the pass rounds.
+    CupsAction *cupsAction = nullptr;
 };

@@ -5,6 +5,7 @@
 // HOME of its own and fresh user folders, all taken away at the end; and the
 // process-wide state put back between test functions.
 
+#include "makerqueues.h"
 #include "optionstore.h"
 #include "panelusers.h"
 #include "sessionstate.h"
@@ -73,6 +74,7 @@ public:
         currentOptionStore = nullptr;
         knownPrinterNames.clear();
         activeSettingsPath.clear();
+        MakerQueues::forgetAnswers();
         QTest::qWait(0);
     }
 

@@ -15,6 +15,7 @@
 #include "zeldialog.h"
 #include "zeltabwidget.h"
 
+#include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QHash>
 #include <QIcon>
@@ -29,8 +30,21 @@
 
 namespace paneldriver {
 
+// The window shows at once and its printer page lists the queues in a
+// worker: until that listing is back, as a user waits for it.
+inline bool waitForListing(const PrinterTab &page, int timeoutMs = 30000)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (page.startListingPending() && !deadline.hasExpired())
+        QTest::qWait(5);
+    return !page.startListingPending();
+}
+
+// The queue table once the start's listing is back.
 inline QTableWidget *printerTable(const ZelDialog &dialog)
 {
+    if (!waitForListing(*dialog.printerTab))
+        QTest::qFail("the printer page's first listing did not come back", __FILE__, __LINE__);
     return dialog.printerTab->findChild<QTableWidget *>();
 }
 

@@ -19,6 +19,8 @@ public:
         });
         listen(QHostAddress::LocalHost, port);
     }
+    // The connections it took so far.
+    int connections() const { return held.size(); }
     // Its connections dropped: what waits on them sees the end at once.
     ~SilentServer() override
     {

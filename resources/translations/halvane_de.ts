@@ -562,6 +562,10 @@
         <source>Root access is required to make changes to installable options</source>
         <translation>Zum Ändern der installierbaren Optionen sind Root-Rechte erforderlich</translation>
     </message>
+    <message>
+        <source>Listing the printers...</source>
+        <translation>Drucker werden aufgelistet...</translation>
+    </message>
 </context>
 <context>
     <name>ProfileDialog</name>
@@ -1141,6 +1145,14 @@ Die Liste wird neu geladen.</translation>
     <message>
         <source>Error: A printer description (PPD file) from the printing system could not be stored in the temporary folder %1 or read from there; the folder may be full or not writable.</source>
         <translation>Fehler: Eine Druckerbeschreibung (PPD-Datei) des Drucksystems konnte nicht im temporären Ordner %1 gespeichert oder von dort gelesen werden; der Ordner ist vielleicht voll oder nicht beschreibbar.</translation>
+    </message>
+    <message>
+        <source>Error: Your settings were saved and handed to the printing system (CUPS), but it did not answer when asked whether it took them; click Apply again in a moment to make sure.</source>
+        <translation>Fehler: Ihre Einstellungen wurden gespeichert und an das Drucksystem (CUPS) übergeben, aber es hat auf die Frage, ob es sie übernommen hat, nicht geantwortet; klicken Sie gleich noch einmal auf »Übernehmen«, um sicherzugehen.</translation>
+    </message>
+    <message>
+        <source>Error: Your settings were handed to the printing system (CUPS), but it did not answer when asked whether it took them; click Apply again in a moment to make sure.</source>
+        <translation>Fehler: Ihre Einstellungen wurden an das Drucksystem (CUPS) übergeben, aber es hat auf die Frage, ob es sie übernommen hat, nicht geantwortet; klicken Sie gleich noch einmal auf »Übernehmen«, um sicherzugehen.</translation>
     </message>
 </context>
 <context>

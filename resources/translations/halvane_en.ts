@@ -562,6 +562,10 @@
         <source>Root access is required to make changes to installable options</source>
         <translation>Root access is required to make changes to installable options</translation>
     </message>
+    <message>
+        <source>Listing the printers...</source>
+        <translation>Listing the printers...</translation>
+    </message>
 </context>
 <context>
     <name>ProfileDialog</name>
@@ -1141,6 +1145,14 @@ Reloading list now.</translation>
     <message>
         <source>Error: A printer description (PPD file) from the printing system could not be stored in the temporary folder %1 or read from there; the folder may be full or not writable.</source>
         <translation>Error: A printer description (PPD file) from the printing system could not be stored in the temporary folder %1 or read from there; the folder may be full or not writable.</translation>
+    </message>
+    <message>
+        <source>Error: Your settings were saved and handed to the printing system (CUPS), but it did not answer when asked whether it took them; click Apply again in a moment to make sure.</source>
+        <translation>Error: Your settings were saved and handed to the printing system (CUPS), but it did not answer when asked whether it took them; click Apply again in a moment to make sure.</translation>
+    </message>
+    <message>
+        <source>Error: Your settings were handed to the printing system (CUPS), but it did not answer when asked whether it took them; click Apply again in a moment to make sure.</source>
+        <translation>Error: Your settings were handed to the printing system (CUPS), but it did not answer when asked whether it took them; click Apply again in a moment to make sure.</translation>
     </message>
 </context>
 <context>

@@ -562,6 +562,10 @@
         <source>Root access is required to make changes to installable options</source>
         <translation>Se requiere acceso root para cambiar las opciones instalables</translation>
     </message>
+    <message>
+        <source>Listing the printers...</source>
+        <translation>Buscando las impresoras...</translation>
+    </message>
 </context>
 <context>
     <name>ProfileDialog</name>
@@ -1141,6 +1145,14 @@ Recargando la lista.</translation>
     <message>
         <source>Error: A printer description (PPD file) from the printing system could not be stored in the temporary folder %1 or read from there; the folder may be full or not writable.</source>
         <translation>Error: no se ha podido guardar en la carpeta temporal %1, ni leer desde ella, una descripción de impresora (archivo PPD) del sistema de impresión; puede que la carpeta esté llena o no admita escritura.</translation>
+    </message>
+    <message>
+        <source>Error: Your settings were saved and handed to the printing system (CUPS), but it did not answer when asked whether it took them; click Apply again in a moment to make sure.</source>
+        <translation>Error: la configuración se ha guardado y entregado al sistema de impresión (CUPS), pero este no ha respondido cuando se le ha preguntado si la ha aceptado; vuelva a hacer clic en Aplicar dentro de un momento para asegurarse.</translation>
+    </message>
+    <message>
+        <source>Error: Your settings were handed to the printing system (CUPS), but it did not answer when asked whether it took them; click Apply again in a moment to make sure.</source>
+        <translation>Error: la configuración se ha entregado al sistema de impresión (CUPS), pero este no ha respondido cuando se le ha preguntado si la ha aceptado; vuelva a hacer clic en Aplicar dentro de un momento para asegurarse.</translation>
     </message>
 </context>
 <context>

@@ -562,6 +562,10 @@
         <source>Root access is required to make changes to installable options</source>
         <translation>Des droits root sont nécessaires pour modifier les options installables</translation>
     </message>
+    <message>
+        <source>Listing the printers...</source>
+        <translation>Recherche des imprimantes...</translation>
+    </message>
 </context>
 <context>
     <name>ProfileDialog</name>
@@ -1141,6 +1145,14 @@ Rechargement de la liste.</translation>
     <message>
         <source>Error: A printer description (PPD file) from the printing system could not be stored in the temporary folder %1 or read from there; the folder may be full or not writable.</source>
         <translation>Erreur&#xa0;: une description d&apos;imprimante (fichier PPD) du système d&apos;impression n&apos;a pas pu être enregistrée dans le dossier temporaire %1 ni y être lue ; ce dossier est peut-être plein ou protégé en écriture.</translation>
+    </message>
+    <message>
+        <source>Error: Your settings were saved and handed to the printing system (CUPS), but it did not answer when asked whether it took them; click Apply again in a moment to make sure.</source>
+        <translation>Erreur&#xa0;: vos paramètres ont été enregistrés et transmis au système d&apos;impression (CUPS), mais celui-ci n&apos;a pas répondu quand il lui a été demandé s&apos;il les avait pris en compte ; cliquez de nouveau sur Appliquer dans un instant pour en être sûr.</translation>
+    </message>
+    <message>
+        <source>Error: Your settings were handed to the printing system (CUPS), but it did not answer when asked whether it took them; click Apply again in a moment to make sure.</source>
+        <translation>Erreur&#xa0;: vos paramètres ont été transmis au système d&apos;impression (CUPS), mais celui-ci n&apos;a pas répondu quand il lui a été demandé s&apos;il les avait pris en compte ; cliquez de nouveau sur Appliquer dans un instant pour en être sûr.</translation>
     </message>
 </context>
 <context>

@@ -562,6 +562,10 @@
         <source>Root access is required to make changes to installable options</source>
         <translation>Per modificare le opzioni installabili è necessario l&apos;accesso root</translation>
     </message>
+    <message>
+        <source>Listing the printers...</source>
+        <translation>Ricerca delle stampanti in corso...</translation>
+    </message>
 </context>
 <context>
     <name>ProfileDialog</name>
@@ -1141,6 +1145,14 @@ Ricaricamento dell&apos;elenco in corso.</translation>
     <message>
         <source>Error: A printer description (PPD file) from the printing system could not be stored in the temporary folder %1 or read from there; the folder may be full or not writable.</source>
         <translation>Errore: non è stato possibile salvare nella cartella temporanea %1, né leggere da lì, una descrizione di stampante (file PPD) del sistema di stampa; la cartella potrebbe essere piena o non scrivibile.</translation>
+    </message>
+    <message>
+        <source>Error: Your settings were saved and handed to the printing system (CUPS), but it did not answer when asked whether it took them; click Apply again in a moment to make sure.</source>
+        <translation>Errore: le impostazioni sono state salvate e passate al sistema di stampa (CUPS), ma questo non ha risposto alla richiesta se le ha recepite; fare di nuovo clic su Applica tra un momento per esserne certi.</translation>
+    </message>
+    <message>
+        <source>Error: Your settings were handed to the printing system (CUPS), but it did not answer when asked whether it took them; click Apply again in a moment to make sure.</source>
+        <translation>Errore: le impostazioni sono state passate al sistema di stampa (CUPS), ma questo non ha risposto alla richiesta se le ha recepite; fare di nuovo clic su Applica tra un momento per esserne certi.</translation>
     </message>
 </context>
 <context>

@@ -562,6 +562,10 @@
         <source>Root access is required to make changes to installable options</source>
         <translation>É necessário acesso root para alterar as opções instaláveis</translation>
     </message>
+    <message>
+        <source>Listing the printers...</source>
+        <translation>A listar as impressoras...</translation>
+    </message>
 </context>
 <context>
     <name>ProfileDialog</name>
@@ -1141,6 +1145,14 @@ A recarregar a lista.</translation>
     <message>
         <source>Error: A printer description (PPD file) from the printing system could not be stored in the temporary folder %1 or read from there; the folder may be full or not writable.</source>
         <translation>Erro: não foi possível guardar na pasta temporária %1, nem ler a partir dela, uma descrição de impressora (ficheiro PPD) do sistema de impressão; a pasta pode estar cheia ou sem permissão de escrita.</translation>
+    </message>
+    <message>
+        <source>Error: Your settings were saved and handed to the printing system (CUPS), but it did not answer when asked whether it took them; click Apply again in a moment to make sure.</source>
+        <translation>Erro: as suas definições foram guardadas e entregues ao sistema de impressão (CUPS), mas este não respondeu quando lhe foi perguntado se as aceitou; clique novamente em Aplicar daqui a pouco para ter a certeza.</translation>
+    </message>
+    <message>
+        <source>Error: Your settings were handed to the printing system (CUPS), but it did not answer when asked whether it took them; click Apply again in a moment to make sure.</source>
+        <translation>Erro: as suas definições foram entregues ao sistema de impressão (CUPS), mas este não respondeu quando lhe foi perguntado se as aceitou; clique novamente em Aplicar daqui a pouco para ter a certeza.</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,8 @@
 #   private-cups.sh restart DIR                start it again after a stop (or
 #                                              in place of the running one) on
 #                                              the same port, with its queues
+# Each start waits HALVANE_CUPS_WAIT_SECONDS (30 unless set) for cupsd to
+# answer: with thousands of queues it takes minutes to load them.
 # Without NAME=PPD pairs the sample queues below are made. PPD paths are
 # taken relative to tests/fixtures unless absolute; "-" makes a queue
 # without a PPD. start writes DIR/env
@@ -165,8 +167,9 @@ CONF
 }
 
 wait_until_answering() {
-  local dir=$1 server=$2 pid=$3 i
-  for i in $(seq 1 150); do
+  local dir=$1 server=$2 pid=$3 i limit=${HALVANE_CUPS_WAIT_SECONDS:-30}
+  [[ "$limit" =~ ^[0-9]+$ ]] || die "HALVANE_CUPS_WAIT_SECONDS is not a number of seconds: $limit"
+  for i in $(seq 1 $((limit * 5))); do
     if ! kill -0 "$pid" 2>/dev/null; then
       tail -n 20 "$dir/log/error_log" "$dir/log/cupsd.out" >&2 2>/dev/null || true
       die "cupsd exited during start-up (logs in $dir/log)"
@@ -178,7 +181,7 @@ wait_until_answering() {
     fi
     sleep 0.2
   done
-  die "cupsd on $server did not answer within 30 s (logs in $dir/log)"
+  die "cupsd on $server did not answer within $limit s (logs in $dir/log)"
 }
 
 add_queue() {

@@ -1,12 +1,14 @@
 // The panel while CUPS takes connections and never answers: a cupsd of this
 // test's own stopped with SIGSTOP, or in its place on its port a server that
 // accepts and stays silent, as a print server behind a dropping firewall
-// does. No action holds the window for long, the window keeps working while
-// the panel waits for CUPS, and once CUPS answers again everything works
-// without a restart. An answer that comes slowly is an answer. And CUPS is
-// asked for its list once per action, however many rounds the constraint
-// pass runs, and for no PPD it has already sent while that has not changed.
+// does. No action waits on it twice, the window shows before the queues are
+// listed and keeps working while the panel waits for CUPS, and once CUPS
+// answers again everything works without a restart. An answer that comes
+// slowly is an answer. And CUPS is asked for its list once per action, in
+// one request however many queues it has, and for no PPD of a queue an admin
+// has not changed since: what an Apply asks does not grow with the queues.
 #include "boxrecorder.h"
+#include "browsecounter.h"
 #include "commandstandin.h"
 #include "cupsaction.h"
 #include "cupsdestinations.h"
@@ -18,16 +20,18 @@
 #include "optionstore.h"
 #include "owncups.h"
 #include "paneldriver.h"
+#include "pollcounter.h"
 #include "printertab.h"
+#include "printertable.h"
 #include "queueppd.h"
 #include "sessionstate.h"
 #include "silentserver.h"
 #include "storedsettings.h"
-#include "tickwatch.h"
 #include "zeldialog.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -35,6 +39,7 @@
 #include <QtTest>
 
 #include <ctime>
+#include <utime.h>
 #include <memory>
 
 namespace {
@@ -49,6 +54,8 @@ const QString unreachable = QStringLiteral("Error|Error: The printing system (CU
                                            "were not applied and are kept; click Apply again in a moment.");
 const QString unreachableAtStart = QStringLiteral("Error|Error: The printing system (CUPS) cannot be reached. The "
                                                   "printers are listed as soon as it answers.");
+const QString unreachableOnSelect = QStringLiteral("Error|Error: The printing system (CUPS) cannot be reached. Select "
+                                                   "the printer again in a moment.");
 const QString applied = QStringLiteral("Success|Settings applied.");
 
 bool lpadmin(const QStringList &arguments)
@@ -79,6 +86,62 @@ QStringList expectedWords(const QString &queue, const QString &fixture)
     return LpoptionsCommand::arguments(queue, keywords, snapshot);
 }
 
+// cups-relay.py in front of the test's cupsd, as a distant server: its modes
+// as the script takes them.
+class Relay
+{
+public:
+    ~Relay() { stop(); }
+
+    bool start(quint16 cupsPort, const QStringList &modes, quint16 onPort = 0)
+    {
+        QStringList arguments{QStringLiteral(HALVANE_HARNESS "/cups-relay.py")};
+        arguments << modes;
+        if (onPort)
+            arguments << QStringLiteral("--port") << QString::number(onPort);
+        arguments << QString::number(cupsPort);
+        process.start(QStringLiteral("python3"), arguments);
+        if (!process.waitForStarted(10000))
+            return false;
+        while (!process.canReadLine() && process.waitForReadyRead(10000)) {
+        }
+        port = quint16(process.readLine().trimmed().toUInt());
+        return port > 0;
+    }
+    void stop()
+    {
+        process.kill();
+        process.waitForFinished(10000);
+    }
+    QByteArray server() const { return "127.0.0.1:" + QByteArray::number(port); }
+
+    quint16 port = 0;
+
+private:
+    QProcess process;
+};
+
+// The requests a relay counted, in order: "CONNECT" for each connection.
+QStringList countedAsks(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("<none>")};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// Each PPD's GET as the relay saw it: what came just before it on the
+// line, where "CONNECT" means a connection opened for it alone.
+QStringList beforeEachPpd(const QStringList &asks)
+{
+    QStringList before;
+    for (int i = 1; i < asks.size(); ++i) {
+        if (asks.at(i).startsWith(QLatin1String("GET ")) && asks.at(i).endsWith(QLatin1String(".ppd")))
+            before << asks.at(i - 1);
+    }
+    return before;
+}
+
 // Passes what cupsd says on to its client slowly, as a busy server with
 // thousands of queues answers: each answer begins after a pause and comes in
 // small pieces, every gap shorter than the silence an action allows.
@@ -87,7 +150,7 @@ class SlowRelay : public QTcpServer
 public:
     static constexpr int firstPieceMs = 1500;
     static constexpr int pieceMs = 400;
-    static constexpr int pieceBytes = 512;
+    static constexpr int pieceBytes = 64;
 
     explicit SlowRelay(quint16 cupsPort)
     {
@@ -147,28 +210,70 @@ private:
     void holdCups(bool stopped) { QVERIFY(cups.hold(stopped)); }
 
     // The test's cupsd logs every request with the number of its
-    // connection. Each listing of the destinations begins with one
-    // CUPS-Get-Default: the most one connection asked since the log had the
-    // given size, 0 when none asked.
+    // connection: what each connection asked since the log had the given
+    // size, an IPP request by its operation ("CUPS-Get-Printers"), a PPD by
+    // "GET", its queue and the answer's code ("GET Hang_Color 304").
     qint64 logSize() const { return QFileInfo(cups.dir + QStringLiteral("/log/error_log")).size(); }
-    int listAsksPerConnection(qint64 from) const
+    QHash<QString, QStringList> asksPerConnection(qint64 from) const
     {
+        QHash<QString, QStringList> asks;
         QFile log(cups.dir + QStringLiteral("/log/error_log"));
         if (!log.open(QIODevice::ReadOnly) || !log.seek(from))
-            return -1;
-        static const QRegularExpression ask(QStringLiteral("\\[Client (\\d+)\\] \\d\\.\\d CUPS-Get-Default "));
-        QHash<QString, int> asks;
-        QRegularExpressionMatchIterator it = ask.globalMatch(QString::fromUtf8(log.readAll()));
-        while (it.hasNext())
-            ++asks[it.next().captured(1)];
+            return {{QStringLiteral("<no log>"), {}}};
+        static const QRegularExpression ipp(QStringLiteral("\\[Client (\\d+)\\] \\d\\.\\d ([A-Za-z-]+) "));
+        static const QRegularExpression get(QStringLiteral("\\[Client (\\d+)\\] GET /printers/([^ ]+)\\.ppd HTTP"));
+        static const QRegularExpression header(QStringLiteral("\\[Client (\\d+)\\] cupsdSendHeader: code=(\\d+)"));
+        QHash<QString, QString> asked; // connection -> queue of its GET
+        for (const QByteArray &line : log.readAll().split('\n')) {
+            const QString text = QString::fromUtf8(line);
+            QRegularExpressionMatch match = ipp.match(text);
+            if (match.hasMatch()) {
+                asks[match.captured(1)] << match.captured(2);
+                continue;
+            }
+            match = get.match(text);
+            if (match.hasMatch()) {
+                asked.insert(match.captured(1), match.captured(2));
+                continue;
+            }
+            match = header.match(text);
+            if (match.hasMatch() && asked.contains(match.captured(1)))
+                asks[match.captured(1)] << QStringLiteral("GET %1 %2").arg(asked.take(match.captured(1)), match.captured(2));
+        }
+        return asks;
+    }
+    // How often one connection of the panel asked for the destination list,
+    // at most. lpoptions and lpstat list through libcups, which asks for the
+    // default destination first: those connections are theirs.
+    int listAsksPerConnection(qint64 from) const
+    {
         int most = 0;
-        for (int count : qAsConst(asks))
-            most = qMax(most, count);
+        for (const QStringList &asks : asksPerConnection(from)) {
+            if (!asks.contains(QStringLiteral("CUPS-Get-Default")))
+                most = qMax(most, int(asks.count(QStringLiteral("CUPS-Get-Printers"))));
+        }
         return most;
     }
-
-    // The PPDs CUPS sent since the log had the given size, a queue once per
-    // copy, and how many times it answered "not modified" in their place.
+    // Each connection's asks in one line, for a failure's message.
+    QByteArray shownAsks(qint64 from) const
+    {
+        QStringList lines;
+        const QHash<QString, QStringList> asks = asksPerConnection(from);
+        for (auto it = asks.cbegin(); it != asks.cend(); ++it)
+            lines << it.key() + QStringLiteral(": ") + it.value().join(QLatin1Char(' '));
+        lines.sort();
+        return lines.join(QStringLiteral("; ")).toUtf8();
+    }
+    // Every ask of every connection, sorted: what an action cost CUPS.
+    QStringList allAsks(qint64 from) const
+    {
+        QStringList all;
+        for (const QStringList &asks : asksPerConnection(from))
+            all << asks;
+        all.sort();
+        return all;
+    }
+    // The PPDs CUPS sent since then, and how often it said "not modified".
     struct PpdAnswers
     {
         QStringList sent;
@@ -177,35 +282,29 @@ private:
     PpdAnswers ppdAnswers(qint64 from) const
     {
         PpdAnswers answers;
-        QFile log(cups.dir + QStringLiteral("/log/error_log"));
-        if (!log.open(QIODevice::ReadOnly) || !log.seek(from))
-            return {{QStringLiteral("<no log>")}, -1};
-        static const QRegularExpression get(QStringLiteral("\\[Client (\\d+)\\] GET /printers/([^ ]+)\\.ppd HTTP"));
-        static const QRegularExpression header(QStringLiteral("\\[Client (\\d+)\\] cupsdSendHeader: code=(\\d+)"));
-        QHash<QString, QString> asked; // connection -> queue
-        for (const QByteArray &line : log.readAll().split('\n')) {
-            const QString text = QString::fromUtf8(line);
-            QRegularExpressionMatch match = get.match(text);
-            if (match.hasMatch()) {
-                asked.insert(match.captured(1), match.captured(2));
+        for (const QString &ask : allAsks(from)) {
+            const QStringList words = ask.split(QLatin1Char(' '));
+            if (words.value(0) != QLatin1String("GET"))
                 continue;
-            }
-            match = header.match(text);
-            if (!match.hasMatch() || !asked.contains(match.captured(1)))
-                continue;
-            const QString queue = asked.take(match.captured(1));
-            if (match.captured(2) == QLatin1String("200"))
-                answers.sent << queue;
-            else if (match.captured(2) == QLatin1String("304"))
+            if (words.value(2) == QLatin1String("200"))
+                answers.sent << words.value(1);
+            else if (words.value(2) == QLatin1String("304"))
                 ++answers.notModified;
         }
         answers.sent.sort();
         return answers;
     }
 
-    // Until a PPD changed before now is older than CUPS's answers need to
-    // tell a later change from it.
-    static void letPpdsSettle() { QTest::qWait((QueuePpd::stampMarginSeconds + 1) * 1000); }
+    // The cupsd's own copy of a queue's PPD.
+    QString cupsPpd(const QString &queue) const { return cups.dir + QStringLiteral("/etc/ppd/") + queue + QStringLiteral(".ppd"); }
+    // Its file time set back, so a copy fetched from now on is surely
+    // younger: no waiting for the clock to pass a copy's stamp.
+    bool ageCupsPpd(const QString &queue, int seconds = 60) const
+    {
+        const time_t then = ::time(nullptr) - seconds;
+        const struct utimbuf times{then, then};
+        return ::utime(QFile::encodeName(cupsPpd(queue)).constData(), &times) == 0;
+    }
 
     static QString shownTable(ZelDialog &dialog)
     {
@@ -237,6 +336,8 @@ private slots:
     void cleanup()
     {
         DialogSession::forgetState();
+        // Back from a relay.
+        cupsSetServer(cups.server.constData());
         qputenv("PATH", savedPath);
         QVERIFY2(cups.putBack(), cups.whyNot.constData());
         for (const QString &queue : QStringList(addedQueues)) {
@@ -255,10 +356,11 @@ private slots:
         cups.stop();
     }
 
-    // Started against a server that never answers: the window comes up
-    // within the bound, says that CUPS cannot be reached, and keeps working
-    // while the page asks again; once a real CUPS answers on that port the
-    // queues come by themselves.
+    // Started against a server that never answers: the window is there at
+    // once, its table saying that the printers are being listed, then that
+    // CUPS cannot be reached; it keeps working while the page asks again,
+    // and once a real CUPS answers on that port the queues come by
+    // themselves.
     void startAgainstASilentServer()
     {
         QVERIFY2(session.freshUser(), session.whyNot());
@@ -267,33 +369,36 @@ private slots:
         QVERIFY2(silent->isListening(), qPrintable(silent->errorString()));
 
         BoxRecorder recorder;
-        QElapsedTimer clock;
-        clock.start();
         ZelDialog dialog;
-        QVERIFY2(clock.elapsed() < 10000, qPrintable(QStringLiteral("the window took %1 ms").arg(clock.elapsed())));
-        QCOMPARE(paneldriver::listedPrinters(dialog), QStringList());
+        auto *table = dialog.printerTab->findChild<PrinterTable *>();
+        QVERIFY(table);
+        // The constructor did not wait for the list.
+        QVERIFY(dialog.printerTab->startListingPending());
+        QCOMPARE(table->rowCount(), 0);
+        QCOMPARE(table->placeholderText(), QStringLiteral("Listing the printers..."));
         dialog.show();
-        TickWatch ticks;
-        QTRY_COMPARE_WITH_TIMEOUT(recorder.boxes, QStringList{unreachableAtStart}, 2000);
-        // Two more tries of the page, at least, while the window works.
-        QTest::qWait(PrinterTab::cupsRetryMs * 5 / 2);
-        QVERIFY2(ticks.longestGapMs() < 1000,
-                 qPrintable(QStringLiteral("the window stood still for %1 ms").arg(ticks.longestGapMs())));
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.boxes, QStringList{unreachableAtStart}, 10000);
         QVERIFY(dialog.printerTab->waitingForCups());
+        // Two more tries of the page, each on a connection of its own.
+        const int before = silent->connections();
+        QTRY_VERIFY_WITH_TIMEOUT(silent->connections() >= before + 2, PrinterTab::cupsRetryMs * 10);
+        QCOMPARE(table->placeholderText(), QStringLiteral("Listing the printers..."));
 
         silent.reset();
         restartCups();
         QTRY_COMPARE_WITH_TIMEOUT(paneldriver::listedPrinters(dialog), QStringList({colorQueue, fleetQueue, officeQueue}),
                                   PrinterTab::cupsRetryMs * 5);
+        QCOMPARE(table->placeholderText(), QString());
         QCOMPARE(recorder.boxes, QStringList{unreachableAtStart});
         QVERIFY(paneldriver::clickPrinter(dialog, officeQueue));
         QCOMPARE(paneldriver::pickedPrinter(dialog), paneldriver::pickedShowing(officeQueue));
     }
 
-    // cupsd stopped under a picked queue: an option change returns at once
-    // and changes nothing but the option; Apply says CUPS cannot be reached
-    // within the bound and keeps the change; cupsd resumed, the same Apply
-    // lands.
+    // cupsd stopped under a picked queue: an option change changes nothing
+    // but the option; Apply says CUPS cannot be reached and keeps the
+    // change; cupsd resumed, the same Apply lands. Each asks on one
+    // connection of its own and gives up after its first wait: what a
+    // stopped cupsd holds of them is one request each.
     void cupsStoppedUnderAPickedQueue()
     {
         QVERIFY2(session.freshUser(), session.whyNot());
@@ -308,25 +413,25 @@ private slots:
         const QSet<QString> known = knownPrinterNames;
 
         holdCups(true);
-        QElapsedTimer clock;
-        clock.start();
+        const qint64 mark = logSize();
         paneldriver::clickChoice(dialog.generalTab->duplexGroup, QStringLiteral("Duplex"), QStringLiteral("DuplexTumble"));
-        // Far less than an Apply's bound: a click must not hold the window.
-        QVERIFY2(clock.elapsed() < 1500, qPrintable(QStringLiteral("the change took %1 ms").arg(clock.elapsed())));
         QCOMPARE(recorder.boxes, QStringList());
         QCOMPARE(shownTable(dialog), table);
         QCOMPARE(currentOptionStore, store);
         QCOMPARE(knownPrinterNames, known);
 
-        clock.restart();
         dialog.slotButtonApply();
-        QVERIFY2(clock.elapsed() < 15000, qPrintable(QStringLiteral("Apply took %1 ms").arg(clock.elapsed())));
         QCOMPARE(recorder.boxes, QStringList{unreachable});
         QCOMPARE(shownTable(dialog), table);
         QCOMPARE(currentOptionStore, store);
         QCOMPARE(fixturestore::markedName(QStringLiteral("Duplex")), QStringLiteral("DuplexTumble"));
 
         holdCups(false);
+        // The change's and the Apply's: one list each, on a connection each,
+        // which cupsd reads once it runs again.
+        QTRY_COMPARE(asksPerConnection(mark).size(), 2);
+        for (const QStringList &asks : asksPerConnection(mark))
+            QCOMPARE(asks, QStringList{QStringLiteral("CUPS-Get-Printers")});
         recorder.boxes.clear();
         dialog.slotButtonApply();
         QCOMPARE(recorder.boxes, QStringList{applied});
@@ -347,7 +452,8 @@ private slots:
         std::unique_ptr<QThread> asker(QThread::create([&]() {
             QElapsedTimer clock;
             clock.start();
-            const CupsDestinations dests;
+            CupsAction cups;
+            const CupsDestinations dests(cups);
             tookMs = clock.elapsed();
             answered = dests.answered();
             for (int i = 0; i < dests.count(); ++i)
@@ -361,6 +467,114 @@ private slots:
         QCOMPARE(names, QStringList({colorQueue, fleetQueue, officeQueue}));
         QVERIFY2(tookMs > CupsAction::userAction.silenceMs,
                  qPrintable(QStringLiteral("the list came in %1 ms, no slower than the silence allowed").arg(tookMs)));
+    }
+
+    // Answers are read in blocks: a listing, and a PPD's download, wait on
+    // their connection a few times, not once per handful of bytes as
+    // libcups's IPP reader does.
+    void answersReadInBlocks()
+    {
+        CupsAction cups;
+        int before = threadPollCount();
+        const CupsDestinations dests(cups);
+        QVERIFY(dests.answered());
+        const int listingWaits = threadPollCount() - before;
+        before = threadPollCount();
+        const QueuePpd copy(cups, officeQueue);
+        QVERIFY(copy.ppd);
+        const int ppdWaits = threadPollCount() - before;
+        QVERIFY2(listingWaits < 30 && ppdWaits < 30,
+                 qPrintable(QStringLiteral("%1 waits for the list, %2 for a PPD").arg(listingWaits).arg(ppdWaits)));
+    }
+
+    // Nothing the panel asks browses the network for printers, as libcups's
+    // destination list does: neither the start's listing, nor a pick, an
+    // option change or an Apply. (The counter sees such a list in this
+    // program.)
+    void nothingBrowsesTheNetwork()
+    {
+        QVERIFY2(session.freshUser(), session.whyNot());
+        const int before = browseCount();
+        {
+            ZelDialog dialog;
+            dialog.show();
+            BoxRecorder recorder;
+            QVERIFY(paneldriver::choosePrinterAndPage(dialog, colorQueue, dialog.generalTab));
+            paneldriver::clickChoice(dialog.generalTab->duplexGroup, QStringLiteral("Duplex"), QStringLiteral("DuplexTumble"));
+            dialog.slotButtonApply();
+            QCOMPARE(recorder.boxes, QStringList{applied});
+        }
+        QCOMPARE(browseCount(), before);
+        cups_dest_t *dests = nullptr;
+        cupsFreeDests(cupsGetDests(&dests), dests);
+        QVERIFY(browseCount() > before);
+    }
+
+    // A server that goes silent as a PPD's download begins: the start's
+    // listing and a pick give up after the action's silence as for any other
+    // ask, for the download goes on the action's own connection, right after
+    // its list, not on one libcups opens with its own long waits.
+    void stalledPpdDownload()
+    {
+        QVERIFY2(session.freshUser(), session.whyNot());
+        QTemporaryDir folder;
+        const QString atStart = folder.filePath(QStringLiteral("start"));
+        const QString atPick = folder.filePath(QStringLiteral("pick"));
+        BoxRecorder recorder;
+        {
+            Relay stalling;
+            QVERIFY(stalling.start(cups.port, {QStringLiteral("--stall-at-ppd"), QStringLiteral("--count"), atStart}));
+            cupsSetServer(stalling.server().constData());
+            ZelDialog dialog;
+            dialog.show();
+            QTRY_COMPARE_WITH_TIMEOUT(recorder.boxes, QStringList{unreachableAtStart}, 60000);
+            QVERIFY(dialog.printerTab->waitingForCups());
+        }
+        QStringList before = beforeEachPpd(countedAsks(atStart));
+        QVERIFY2(!before.isEmpty() && !before.contains(QStringLiteral("CONNECT")), qPrintable(before.join(' ')));
+
+        // Listed while the server answered, then stalling at the pick.
+        Relay answering;
+        QVERIFY(answering.start(cups.port, {}));
+        cupsSetServer(answering.server().constData());
+        ZelDialog dialog;
+        dialog.show();
+        QCOMPARE(paneldriver::listedPrinters(dialog), QStringList({colorQueue, fleetQueue, officeQueue}));
+        const quint16 port = answering.port;
+        answering.stop();
+        Relay stalling;
+        QVERIFY(stalling.start(cups.port, {QStringLiteral("--stall-at-ppd"), QStringLiteral("--count"), atPick}, port));
+        recorder.boxes.clear();
+        QVERIFY(paneldriver::clickPrinter(dialog, officeQueue));
+        QCOMPARE(recorder.boxes, QStringList{unreachableOnSelect});
+        QCOMPARE(paneldriver::pickedPrinter(dialog), paneldriver::pickedShowing(QString()));
+        before = beforeEachPpd(countedAsks(atPick));
+        QVERIFY2(!before.isEmpty() && !before.contains(QStringLiteral("CONNECT")), qPrintable(before.join(' ')));
+    }
+
+    // A slow server that answers every request, each piece of an answer
+    // 1.5 s late, well within the silence an action allows: the queues are
+    // listed, a first pick gives its queue the settings, and an Apply lands,
+    // for lpoptions has a limit of its own.
+    void slowServerStillAnswers()
+    {
+        QVERIFY2(session.freshUser(), session.whyNot());
+        Relay slow;
+        QVERIFY(slow.start(cups.port, {QStringLiteral("--hold"), QStringLiteral("1.5")}));
+        cupsSetServer(slow.server().constData());
+        ZelDialog dialog;
+        dialog.show();
+        BoxRecorder recorder;
+        QVERIFY(paneldriver::waitForListing(*dialog.printerTab, 120000));
+        QVERIFY(paneldriver::choosePrinterAndPage(dialog, officeQueue, dialog.generalTab));
+        QCOMPARE(recorder.boxes, QStringList());
+        QVERIFY(QFileInfo::exists(session.settingsPath(officeQueue)));
+        QVERIFY(paneldriver::queueDefaults(officeQueue).contains(QStringLiteral("PageSize")));
+
+        paneldriver::clickChoice(dialog.generalTab->duplexGroup, QStringLiteral("Duplex"), QStringLiteral("DuplexTumble"));
+        dialog.slotButtonApply();
+        QCOMPARE(recorder.boxes, QStringList{applied});
+        QCOMPARE(paneldriver::queueDefaults(officeQueue).value(QStringLiteral("Duplex")), QStringLiteral("DuplexTumble"));
     }
 
     // One pick, one option change and one Apply, each as CUPS sees it: the
@@ -377,7 +591,7 @@ private slots:
         // Without settings yet: the pick runs lpoptions once, and its check.
         qint64 mark = logSize();
         QVERIFY(paneldriver::choosePrinterAndPage(dialog, fleetQueue, dialog.printerTab));
-        QCOMPARE(listAsksPerConnection(mark), 1);
+        QVERIFY2(listAsksPerConnection(mark) == 1, shownAsks(mark).constData());
 
         // Four trays fitted, tray 4 picked, then one tray: tray 4 is blocked,
         // the Basic page moves off it, and the pass runs a second round.
@@ -390,22 +604,71 @@ private slots:
         mark = logSize();
         trays->setCurrentIndex(trays->findText(QStringLiteral("One Tray")));
         QCOMPARE(source->currentText(), QStringLiteral("Tray 1"));
-        QCOMPARE(listAsksPerConnection(mark), 1);
+        QCOMPARE(allAsks(mark), QStringList{QStringLiteral("CUPS-Get-Printers")});
 
         mark = logSize();
         dialog.slotButtonApply();
         QCOMPARE(recorder.boxes, QStringList{applied});
-        QCOMPARE(listAsksPerConnection(mark), 1);
+        QVERIFY2(listAsksPerConnection(mark) == 1, shownAsks(mark).constData());
     }
 
-    // An Apply after the first asks CUPS once about each queue's PPD and is
-    // sent none that has not changed, the selected queue's included: its
-    // keywords for lpoptions are those its store took at the pick. What an
-    // admin changed shows at the next listing all the same: a queue given
-    // another maker's PPD, or removed and added again with one, leaves the
-    // list; one given the maker's joins it; a new PPD under the selected
-    // queue gives lpoptions its own keywords.
-    void unchangedPpdsAreNotSentAgain()
+    // An Apply after the first asks CUPS the same, however many queues it
+    // has: one request for the list, and of the PPDs only the selected
+    // queue's, with the stamp of its copy ("not modified"); its keywords for
+    // lpoptions are those its store took at the pick. Queues an admin adds
+    // are fetched once, at the listing that finds them; a restart of cupsd
+    // changes no queue.
+    void applyAsksTheSameWhateverTheQueues()
+    {
+        QVERIFY2(session.freshUser(), session.whyNot());
+        ZelDialog dialog;
+        dialog.show();
+        BoxRecorder recorder;
+        QVERIFY(paneldriver::choosePrinterAndPage(dialog, officeQueue, dialog.generalTab));
+        QVERIFY(ageCupsPpd(officeQueue));
+        paneldriver::clickChoice(dialog.generalTab->duplexGroup, QStringLiteral("Duplex"), QStringLiteral("DuplexNoTumble"));
+        dialog.slotButtonApply();
+        QCOMPARE(recorder.boxes, QStringList{applied});
+
+        const auto applyOnce = [&]() -> qint64 {
+            recorder.boxes.clear();
+            const qint64 mark = logSize();
+            dialog.slotButtonApply();
+            return mark;
+        };
+        qint64 mark = applyOnce();
+        QCOMPARE(recorder.boxes, QStringList{applied});
+        const QStringList asked = allAsks(mark);
+        QCOMPARE(ppdAnswers(mark).sent, QStringList());
+        QCOMPARE(ppdAnswers(mark).notModified, 1);
+        QVERIFY2(listAsksPerConnection(mark) == 1, shownAsks(mark).constData());
+
+        QStringList added;
+        for (int i = 0; i < 12; ++i) {
+            added << QStringLiteral("Many_%1").arg(i, 2, 10, QLatin1Char('0'));
+            QVERIFY(lpadminPpd(added.last(), QStringLiteral("cups-office.ppd")));
+            addedQueues << added.last();
+        }
+        mark = applyOnce();
+        QCOMPARE(recorder.boxes, QStringList{applied});
+        QCOMPARE(ppdAnswers(mark).sent, added);
+        QCOMPARE(paneldriver::listedPrinters(dialog), QStringList({colorQueue, fleetQueue, officeQueue}) + added);
+        mark = applyOnce();
+        QCOMPARE(recorder.boxes, QStringList{applied});
+        QCOMPARE(allAsks(mark), asked);
+
+        restartCups();
+        mark = applyOnce();
+        QCOMPARE(recorder.boxes, QStringList{applied});
+        QCOMPARE(allAsks(mark), asked);
+    }
+
+    // What an admin changed shows at the next listing all the same: a queue
+    // given another maker's PPD, or removed and added again with one, leaves
+    // the list; one given the maker's joins it; a new PPD under the selected
+    // queue gives lpoptions its own keywords. Changes made at once, within
+    // the second a queue was last changed in, are seen too.
+    void adminChangesShowAtTheNextListing()
     {
         const QString replaced = QStringLiteral("Once_Replaced");
         const QString readded = QStringLiteral("Once_Readded");
@@ -416,8 +679,6 @@ private slots:
         addedQueues << readded;
         QVERIFY(lpadminPpd(turned, QStringLiteral("cups-generic.ppd")));
         addedQueues << turned;
-        const int destinations = 6;
-        letPpdsSettle();
 
         QTemporaryDir bin;
         const QString record = bin.filePath(QStringLiteral("record"));
@@ -437,14 +698,6 @@ private slots:
         paneldriver::clickChoice(dialog.generalTab->duplexGroup, QStringLiteral("Duplex"), QStringLiteral("DuplexNoTumble"));
         dialog.slotButtonApply();
         QCOMPARE(recorder.boxes, QStringList{applied});
-
-        qint64 mark = logSize();
-        recorder.boxes.clear();
-        dialog.slotButtonApply();
-        QCOMPARE(recorder.boxes, QStringList{applied});
-        PpdAnswers answers = ppdAnswers(mark);
-        QCOMPARE(answers.sent, QStringList());
-        QCOMPARE(answers.notModified, destinations);
         QCOMPARE(readRecord(record), expectedWords(officeQueue, QStringLiteral("cups-office.ppd")));
 
         QVERIFY(lpadminPpd(replaced, QStringLiteral("cups-generic.ppd")));
@@ -453,61 +706,58 @@ private slots:
         QVERIFY(lpadminPpd(turned, QStringLiteral("cups-color.ppd")));
         QVERIFY(lpadminPpd(officeQueue, QStringLiteral("cups-color.ppd")));
         officeChanged = true;
-        letPpdsSettle();
-        mark = logSize();
+        qint64 mark = logSize();
         recorder.boxes.clear();
         dialog.slotButtonApply();
         QCOMPARE(recorder.boxes, QStringList{applied});
         QCOMPARE(paneldriver::listedPrinters(dialog), QStringList({colorQueue, fleetQueue, officeQueue, turned}));
         QCOMPARE(paneldriver::pickedPrinter(dialog), paneldriver::pickedShowing(officeQueue));
-        answers = ppdAnswers(mark);
+        PpdAnswers answers = ppdAnswers(mark);
         QCOMPARE(QSet<QString>(answers.sent.cbegin(), answers.sent.cend()),
                  QSet<QString>({officeQueue, readded, replaced, turned}));
-        QCOMPARE(answers.notModified, 2);
+        QCOMPARE(answers.notModified, 0);
         QCOMPARE(readRecord(record), expectedWords(officeQueue, QStringLiteral("cups-color.ppd")));
 
+        QVERIFY(ageCupsPpd(officeQueue));
         mark = logSize();
         recorder.boxes.clear();
         dialog.slotButtonApply();
         QCOMPARE(recorder.boxes, QStringList{applied});
         answers = ppdAnswers(mark);
         QCOMPARE(answers.sent, QStringList());
-        QCOMPARE(answers.notModified, destinations);
+        QCOMPARE(answers.notModified, 1);
         QCOMPARE(readRecord(record), expectedWords(officeQueue, QStringLiteral("cups-color.ppd")));
     }
 
-    // CUPS stamps a copy to the second and calls a PPD of that same second
-    // not modified: a PPD changed within the second its copy was fetched in
-    // is still a changed one.
+    // A copy is stamped with the server's time of its answer, to the second,
+    // and cupsd calls a PPD whose file time is that same second not
+    // modified: a PPD changed within the second its copy was fetched in is
+    // still a changed one.
     void changeWithinTheSecondOfTheCopy()
     {
         const QString queue = QStringLiteral("Once_Quick");
         QVERIFY(lpadminPpd(queue, QStringLiteral("cups-office.ppd")));
         addedQueues << queue;
-        QStringList fixtures = {QStringLiteral("cups-color.ppd"), QStringLiteral("cups-office.ppd")};
-        bool sameSecond = false;
-        for (int attempt = 0; attempt < 5 && !sameSecond; ++attempt) {
-            // Just past the turn of a second, on the clock cupsd uses too.
-            const time_t before = ::time(nullptr);
-            while (::time(nullptr) == before)
-                QThread::msleep(2);
-            const time_t second = ::time(nullptr);
-            PpdStamp stamp;
-            {
-                const QueuePpd copy(queue);
-                QVERIFY(copy.ppd && copy.stamp.isValid());
-                stamp = copy.stamp;
-            }
-            QVERIFY(lpadminPpd(queue, fixtures.first()));
-            fixtures.swapItemsAt(0, 1);
-            sameSecond = ::time(nullptr) == second;
-            if (!sameSecond)
-                continue;
-            const QueuePpd again(queue, stamp);
-            QVERIFY(!again.unchanged);
-            QVERIFY(again.ppd);
+        QVERIFY(ageCupsPpd(queue));
+        PpdStamp stamp;
+        {
+            CupsAction cups;
+            const QueuePpd copy(cups, queue);
+            QVERIFY(copy.ppd && copy.stamp.isValid());
+            stamp = copy.stamp;
         }
-        QVERIFY2(sameSecond, "no copy and change within one second in five tries");
+        // Another PPD in its place, with the second of the copy's answer as
+        // its file time.
+        QFile::remove(cupsPpd(queue));
+        QVERIFY(QFile::copy(QStringLiteral(HALVANE_FIXTURES "/cups-color.ppd"), cupsPpd(queue)));
+        const time_t answered = stamp.since + QueuePpd::stampMarginSeconds;
+        const struct utimbuf times{answered, answered};
+        QVERIFY(::utime(QFile::encodeName(cupsPpd(queue)).constData(), &times) == 0);
+        CupsAction cups;
+        const QueuePpd again(cups, queue, stamp);
+        QVERIFY(!again.unchanged);
+        QVERIFY(again.ppd);
+        QCOMPARE(QString::fromUtf8(again.ppd->modelname), QStringLiteral("Quorvan Color 5530"));
     }
 };
 

@@ -22,6 +22,7 @@
 #include "owncups.h"
 #include "paneldriver.h"
 #include "printertab.h"
+#include "printertable.h"
 #include "processrunner.h"
 #include "queueppd.h"
 #include "sessionstate.h"
@@ -78,6 +79,16 @@ private:
                                           "gleich noch einmal auf \xc2\xbb\xc3\x9c""bernehmen\xc2\xab.")
                       : QStringLiteral("Error|Error: The printing system (CUPS) cannot be reached. Your settings were saved, "
                                        "but the printing system did not take them; click Apply again in a moment.");
+    }
+    QString savedButUnconfirmed() const
+    {
+        return german ? QString::fromUtf8("Fehler|Fehler: Ihre Einstellungen wurden gespeichert und an das Drucksystem "
+                                          "(CUPS) \xc3\xbc""bergeben, aber es hat auf die Frage, ob es sie \xc3\xbc""bernommen "
+                                          "hat, nicht geantwortet; klicken Sie gleich noch einmal auf "
+                                          "\xc2\xbb\xc3\x9c""bernehmen\xc2\xab, um sicherzugehen.")
+                      : QStringLiteral("Error|Error: Your settings were saved and handed to the printing system (CUPS), "
+                                       "but it did not answer when asked whether it took them; click Apply again in a "
+                                       "moment to make sure.");
     }
     QString lpoptionsFailed() const
     {
@@ -266,17 +277,25 @@ private slots:
     void failedCallsTellNoAnswerFromNotFound()
     {
         QStringList keywords;
-        QVERIFY(!LpoptionsCommand::queuePpdKeywords(QStringLiteral("No_Such_Queue"), &keywords));
-        QVERIFY(!CupsDestinations::lastCallUnanswered());
-        QVERIFY(CupsDestinations().answered());
+        bool unanswered = true;
+        {
+            CupsAction cups;
+            QVERIFY(!LpoptionsCommand::queuePpdKeywords(cups, QStringLiteral("No_Such_Queue"), &keywords, &unanswered));
+            QVERIFY(!unanswered);
+            QVERIFY(CupsDestinations(cups).answered());
+        }
         stopCups();
-        QVERIFY(!LpoptionsCommand::queuePpdKeywords(colorQueue, &keywords));
-        QVERIFY(CupsDestinations::lastCallUnanswered());
-        const CupsDestinations dests;
-        QVERIFY(!dests.answered());
-        QCOMPARE(dests.count(), 0);
+        {
+            CupsAction cups;
+            QVERIFY(!LpoptionsCommand::queuePpdKeywords(cups, colorQueue, &keywords, &unanswered));
+            QVERIFY(unanswered);
+            const CupsDestinations dests(cups);
+            QVERIFY(!dests.answered());
+            QCOMPARE(dests.count(), 0);
+        }
         restartCups();
-        QVERIFY(CupsDestinations().answered());
+        CupsAction cups;
+        QVERIFY(CupsDestinations(cups).answered());
     }
 
     // A PPD that CUPS hands out but whose copy the temporary folder does not
@@ -299,7 +318,8 @@ private slots:
         QVERIFY2(session.freshUser(), session.whyNot());
         breakTemporaryFolder(full);
         {
-            const QueuePpd copy(colorQueue);
+            CupsAction cups;
+            const QueuePpd copy(cups, colorQueue);
             QVERIFY(!copy.ppd);
             QVERIFY(copy.copyFailed);
             QVERIFY(!copy.unanswered);
@@ -407,10 +427,11 @@ private slots:
     }
 
     // An lpoptions that exits 0 and writes nothing, as when CUPS goes away
-    // under it: no success. Without an answer from CUPS the box says the
-    // settings were saved and not taken, and OK keeps the panel open; while
-    // CUPS answers, the lpoptions box and the Printer page. The queue does
-    // not hold the change; the settings file holds it only while CUPS gave no
+    // under it: no success. Without an answer from CUPS to the read-back the
+    // box says only what is known: the settings were saved and handed over,
+    // but not whether CUPS took them; OK keeps the panel open. While CUPS
+    // answers, the lpoptions box and the Printer page. The queue does not
+    // hold the change; the settings file holds it only while CUPS gave no
     // answer, and what it held before when CUPS answered without it. The
     // next Apply gives it to both.
     void lpoptionsThatTakesNothing_data()
@@ -451,7 +472,7 @@ private slots:
             dialog.accept();
         else
             dialog.slotButtonApply();
-        QCOMPARE(recorder.boxes, QStringList{cupsGoes ? savedButNotTaken() : lpoptionsFailed()});
+        QCOMPARE(recorder.boxes, QStringList{cupsGoes ? savedButUnconfirmed() : lpoptionsFailed()});
         // OK closes after a failed Apply, but not while CUPS gives no answer.
         QCOMPARE(dialog.isVisible(), cupsGoes || !ok);
         QCOMPARE(dialog.tabWidget->currentWidget(),
@@ -528,7 +549,8 @@ private slots:
         QCOMPARE(recorder.boxes, QStringList{applied()});
     }
 
-    // Started without CUPS: once the window is up the user is told, once,
+    // Started without CUPS: the table says that the printers are being
+    // listed until they come; once the window is up the user is told, once,
     // however often the page asks again. Once CUPS answers the queues come
     // by themselves, as no change of printers, in columns laid out as at a
     // start with CUPS, and the page stops asking: a queue added after that
@@ -539,8 +561,14 @@ private slots:
         stopCups();
         BoxRecorder recorder;
         ZelDialog dialog;
+        auto *table = dialog.printerTab->findChild<PrinterTable *>();
+        QVERIFY(table);
+        const QString listing = german ? QStringLiteral("Drucker werden aufgelistet...")
+                                       : QStringLiteral("Listing the printers...");
+        QCOMPARE(table->placeholderText(), listing);
         QCOMPARE(recorder.boxes, QStringList()); // none before the window
         QCOMPARE(paneldriver::listedPrinters(dialog), QStringList());
+        QCOMPARE(table->placeholderText(), listing);
         QVERIFY(knownPrinterNames.isEmpty());
         QVERIFY(!dialog.checkInstalledPrinters());
         dialog.show();
@@ -552,6 +580,7 @@ private slots:
         restartCups();
         QTRY_COMPARE_WITH_TIMEOUT(paneldriver::listedPrinters(dialog), QStringList({colorQueue, officeQueue}),
                                   PrinterTab::cupsRetryMs * 2);
+        QCOMPARE(table->placeholderText(), QString());
         QCOMPARE(knownPrinterNames, ZelDialog::installedPrinterNames());
         QCOMPARE(recorder.boxes, QStringList{unreachableAtStart()});
         QCOMPARE(paneldriver::pickedPrinter(dialog), paneldriver::pickedShowing(QString()));
@@ -603,8 +632,8 @@ private slots:
         } else {
             QVERIFY(paneldriver::clickPrinter(dialog, colorQueue));
         }
-        QCOMPARE(paneldriver::listedPrinters(dialog), QStringList({firstAdded, secondAdded, colorQueue, officeQueue}));
-        QCOMPARE(paneldriver::pickedPrinter(dialog), paneldriver::pickedShowing(colorQueue));
+        QTRY_COMPARE(paneldriver::listedPrinters(dialog), QStringList({firstAdded, secondAdded, colorQueue, officeQueue}));
+        QTRY_COMPARE(paneldriver::pickedPrinter(dialog), paneldriver::pickedShowing(colorQueue));
 
         QVERIFY(paneldriver::clickPrinter(dialog, firstAdded));
         QCOMPARE(paneldriver::pickedPrinter(dialog), paneldriver::pickedShowing(firstAdded));

@@ -19,6 +19,7 @@
 #include "localecatalogue.h"
 #include "optionstore.h"
 #include "paneldriver.h"
+#include "printertable.h"
 #include "sessionstate.h"
 #include "storedsecret.h"
 #include "storedsettings.h"
@@ -333,9 +334,9 @@ private slots:
         QCOMPARE(paneldriver::pickedPrinter(*dialog), paneldriver::pickedShowing(QString()));
 
         press(Qt::Key_Down);
-        QCOMPARE(paneldriver::pickedPrinter(*dialog), paneldriver::pickedShowing(listed.at(0)));
+        QTRY_COMPARE(paneldriver::pickedPrinter(*dialog), paneldriver::pickedShowing(listed.at(0)));
         press(Qt::Key_Down);
-        QCOMPARE(paneldriver::pickedPrinter(*dialog), paneldriver::pickedShowing(listed.at(1)));
+        QTRY_COMPARE(paneldriver::pickedPrinter(*dialog), paneldriver::pickedShowing(listed.at(1)));
 
         const QString clicked = QStringLiteral("Quorvan_Color");
         const int row = listed.indexOf(clicked);
@@ -347,11 +348,53 @@ private slots:
         QVERIFY(tabTo(table(), Qt::Key_Backtab));
         QCOMPARE(paneldriver::pickedPrinter(*dialog), paneldriver::pickedShowing(clicked));
         press(Qt::Key_Down);
-        QCOMPARE(paneldriver::pickedPrinter(*dialog), paneldriver::pickedShowing(listed.at(row + 1)));
+        QTRY_COMPARE(paneldriver::pickedPrinter(*dialog), paneldriver::pickedShowing(listed.at(row + 1)));
         press(Qt::Key_Up);
         press(Qt::Key_Up);
-        QCOMPARE(paneldriver::pickedPrinter(*dialog), paneldriver::pickedShowing(listed.at(row - 1)));
+        QTRY_COMPARE(paneldriver::pickedPrinter(*dialog), paneldriver::pickedShowing(listed.at(row - 1)));
         QCOMPARE(activeSettingsPath, session.settingsPath(listed.at(row - 1)));
+    }
+
+    // Passing over queues with the arrow keys picks only the one the user
+    // rests on: the highlight follows the keys at once, but the queues passed
+    // over get no settings file and no line in the user's lpoptions file, as
+    // a first pick would give them. A click while keys are pending picks the
+    // clicked queue at once.
+    void arrowKeysPickWhereTheUserRests()
+    {
+        // Earlier tests' first picks wrote there.
+        QFile lpoptions(QDir::homePath() + QStringLiteral("/.cups/lpoptions"));
+        QVERIFY(!lpoptions.exists() || lpoptions.remove());
+        QVERIFY(open());
+        const QStringList listed = paneldriver::listedPrinters(*dialog);
+        QVERIFY(listed.size() > 6);
+        QCOMPARE(describe(focused()), describe(table()));
+        for (int i = 0; i < 5; ++i)
+            press(Qt::Key_Down);
+        const QString rested = listed.at(4);
+        // Highlighted at once, nothing picked yet.
+        QCOMPARE(paneldriver::pickedPrinter(*dialog),
+                 QStringLiteral("highlighted: %1; current: %1; title: %2; store: none")
+                     .arg(rested, QCoreApplication::translate("ZelDialog", "Halvane")));
+        QTRY_COMPARE(paneldriver::pickedPrinter(*dialog), paneldriver::pickedShowing(rested));
+        for (const QString &queue : listed)
+            QCOMPARE(QFileInfo::exists(session.settingsPath(queue)), queue == rested);
+        QVERIFY(lpoptions.open(QIODevice::ReadOnly));
+        QStringList queues;
+        for (const QByteArray &line : lpoptions.readAll().split('\n')) {
+            if (!line.isEmpty())
+                queues << QString::fromUtf8(line.split(' ').value(1));
+        }
+        QCOMPARE(queues, QStringList{rested});
+
+        press(Qt::Key_Down);
+        press(Qt::Key_Down);
+        const QString clicked = listed.at(1);
+        QVERIFY(paneldriver::clickPrinter(*dialog, clicked));
+        QCOMPARE(paneldriver::pickedPrinter(*dialog), paneldriver::pickedShowing(clicked));
+        QTest::qWait(PrinterTable::restPickMs * 2);
+        QCOMPARE(paneldriver::pickedPrinter(*dialog), paneldriver::pickedShowing(clicked));
+        QVERIFY(!QFileInfo::exists(session.settingsPath(listed.at(6))));
     }
 
     // From a combo box of a page, Ctrl+Tab and Ctrl+Shift+Tab go through
@@ -396,7 +439,7 @@ private slots:
         QVERIFY(open());
         QCOMPARE(describe(focused()), describe(table()));
         press(Qt::Key_Down);
-        QVERIFY(currentOptionStore);
+        QTRY_VERIFY(currentOptionStore);
         press(Qt::Key_Tab, Qt::ControlModifier);
         GeneralTab *basic = dialog->generalTab;
         QCOMPARE(dialog->tabWidget->currentWidget(), static_cast<QWidget *>(basic));

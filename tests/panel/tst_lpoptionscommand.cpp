@@ -3,6 +3,7 @@
 // failures of an lpoptions that fails, crashes, hangs or is missing, and the
 // read-back that tells whether the queue took what lpoptions was given.
 #include "commandstandin.h"
+#include "cupsaction.h"
 #include "lpoptionscommand.h"
 #include "paneldriver.h"
 #include "temporaryhome.h"
@@ -103,7 +104,8 @@ private slots:
         TemporaryHome home;
 
         QStringList keywords;
-        QVERIFY(LpoptionsCommand::queuePpdKeywords(queue, &keywords));
+        CupsAction cups;
+        QVERIFY(LpoptionsCommand::queuePpdKeywords(cups, queue, &keywords));
         QVERIFY(keywords.contains(QStringLiteral("PageSize")));
         keywords << QStringLiteral("Wtxt");  // lpoptions stores what it is given
         const SettingsSnapshot snapshot = snapshotOf(
@@ -171,7 +173,8 @@ private slots:
         for (const QString &word : qAsConst(words))
             arguments << QStringLiteral("-o") << word;
         LpoptionsCommand::run(arguments);
-        QCOMPARE(LpoptionsCommand::readBack(queue, arguments), outcome);
+        CupsAction cups;
+        QCOMPARE(LpoptionsCommand::readBack(cups, queue, arguments), outcome);
         if (!leftOut.isEmpty()) {
             // No file at all leaves it out too.
             QFile file(home.filePath(QStringLiteral(".cups/lpoptions")));

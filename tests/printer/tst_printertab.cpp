@@ -2,7 +2,6 @@
 // queues are listed, choosing one, its installable options, and queues that
 // change or vanish under the panel.
 #include "boxrecorder.h"
-#include "cupsdestinations.h"
 #include "dialogsession.h"
 #include "kchoice.h"
 #include "koption.h"
@@ -203,8 +202,10 @@ private slots:
     {
         QFETCH(QString, fill);
         const QStringList paused{QStringLiteral("-Dash"), QStringLiteral("Quorvan_Color")};
-        if (fill != QLatin1String("build"))
+        if (fill != QLatin1String("build")) {
             dialog.reset(new ZelDialog);
+            QVERIFY(paneldriver::waitForListing(*page()));
+        }
         QString error;
         for (const QString &queue : paused)
             QVERIFY2(queuepause::setPaused(queue, true, &error), qPrintable(error));
@@ -250,6 +251,7 @@ private slots:
         cupsSetServer("127.0.0.1:1");
         PrinterTab lonely;
         cupsSetServer(nullptr);
+        QVERIFY(paneldriver::waitForListing(lonely));
         auto *emptyTable = lonely.findChild<QTableWidget *>();
         QCOMPARE(emptyTable->rowCount(), 0);
         QCOMPARE(emptyTable->horizontalHeaderItem(2)->text(), QStringLiteral("Status"));
@@ -629,14 +631,17 @@ private slots:
                     file.write(bytes);
             }
         } putBack{path, before};
-        // libcups reads the file of the HOME it first saw, once per thread.
+        // libcups reads the file of the HOME it first saw, once per thread:
+        // its own list of destinations holds the instance.
         {
-            const CupsDestinations dests;
+            cups_dest_t *dests = nullptr;
+            const int count = cupsGetDests(&dests);
             int instances = 0;
-            for (int i = 0; i < dests.count(); ++i) {
-                if (dests.at(i).instance && dests.name(i) == office)
+            for (int i = 0; i < count; ++i) {
+                if (dests[i].instance && QString::fromUtf8(dests[i].name) == office)
                     ++instances;
             }
+            cupsFreeDests(count, dests);
             QVERIFY2(instances == 1, "libcups lists no instance from $HOME/.cups/lpoptions");
         }
 

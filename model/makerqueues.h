@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <cups/ppd.h>
+
+class CupsAction;
+
+// One look at CUPS: the maker's queues in CUPS's order with their device
+// URIs, and the names of all destinations.
+struct QueueListing
+{
+    // False when CUPS gave no answer, for the list or for a PPD, or when a
+    // PPD's copy could not be made: the listing says nothing about the
+    // printers then.
+    bool answered = false;
+    // It stopped at a PPD whose copy the temporary folder did not take.
+    bool copyFailed = false;
+    QStringList queues;
+    QHash<QString, QString> deviceUris;
+    QSet<QString> names;
+    // The Status words of the queues, when asked with the listing.
+    QStringList states;
+};
+
+// The maker's queues among CUPS's destinations: one request for all of
+// them, and a queue's PPD fetched for the maker test only when the queue is
+// new or an admin changed it since its last test (its config change time
+// moved, or its model). The answers are kept per server, queue, time and
+// model, for the whole run, by whichever thread lists.
+class MakerQueues
+{
+public:
+    static QueueListing list(CupsAction &action);
+    // As at the start of the program: every queue is tested afresh.
+    static void forgetAnswers();
+    // Manufacturer, one of the maker's filters and its device ID.
+    static bool isMakerPpd(ppd_file_t *ppd);
+};
