@@ -505,7 +505,7 @@ private slots:
         QCOMPARE(describe(focused()), describe(table()));
         press(Qt::Key_Down);
         const QString next = QStringLiteral("Quorvan_Job");
-        QCOMPARE(paneldriver::pickedPrinter(*dialog), paneldriver::pickedShowing(next));
+        QTRY_COMPARE(paneldriver::pickedPrinter(*dialog), paneldriver::pickedShowing(next));
         QVERIFY2(!left->isEnabled(), qPrintable(describe(left) + QStringLiteral(" is not greyed for ") + next));
 
         press(Qt::Key_Tab, Qt::ControlModifier);

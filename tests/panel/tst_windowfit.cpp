@@ -113,11 +113,27 @@ class WindowFitTest : public QObject
     }
 
     // Combo boxes take their width from items filled after the first
-    // showing: the layouts settle once those requests are handled.
+    // showing: the layouts settle once those requests are handled, which a
+    // busy machine may take a while to get to. Settled: every widget of the
+    // application where it was a moment before.
     static void settle()
     {
-        for (int round = 0; round < 3; ++round)
-            QTest::qWait(0);
+        const auto places = []() {
+            QStringList all;
+            for (const QWidget *top : QApplication::topLevelWidgets()) {
+                for (const QWidget *widget : top->findChildren<QWidget *>())
+                    all << text(widget->geometry());
+            }
+            return all;
+        };
+        QStringList before = places();
+        for (int round = 0; round < 50; ++round) {
+            QTest::qWait(round < 3 ? 0 : 20);
+            const QStringList now = places();
+            if (round >= 2 && now == before)
+                return;
+            before = now;
+        }
     }
 
     // The page shown by a click on its tab.
