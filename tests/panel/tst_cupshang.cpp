@@ -663,6 +663,46 @@ private slots:
         QCOMPARE(allAsks(mark), asked);
     }
 
+    // Behind a distant server (each answer 0.1 s late, as over a VPN), an
+    // Apply after the first makes the same requests on as many connections,
+    // as the relay counts them, at 3 queues and with 6 more.
+    void distantServerAsksTheSameWhateverTheQueues()
+    {
+        QVERIFY2(session.freshUser(), session.whyNot());
+        QTemporaryDir folder;
+        const QString counted = folder.filePath(QStringLiteral("asks"));
+        Relay distant;
+        QVERIFY(distant.start(cups.port, {QStringLiteral("--hold"), QStringLiteral("0.1"), QStringLiteral("--count"), counted}));
+        cupsSetServer(distant.server().constData());
+        ZelDialog dialog;
+        dialog.show();
+        BoxRecorder recorder;
+        QVERIFY(paneldriver::choosePrinterAndPage(dialog, officeQueue, dialog.generalTab));
+        QVERIFY(ageCupsPpd(officeQueue));
+        const auto applyOnce = [&]() -> QStringList {
+            recorder.boxes.clear();
+            QFile::remove(counted);
+            dialog.slotButtonApply();
+            QStringList asks = countedAsks(counted);
+            asks.sort();
+            return asks;
+        };
+        applyOnce();
+        const QStringList asked = applyOnce();
+        QCOMPARE(recorder.boxes, QStringList{applied});
+        QVERIFY2(asked.count(QStringLiteral("GET /printers/Hang_Office.ppd")) == 1, qPrintable(asked.join(' ')));
+
+        for (int i = 0; i < 6; ++i) {
+            addedQueues << QStringLiteral("Far_%1").arg(i);
+            QVERIFY(lpadminPpd(addedQueues.last(), QStringLiteral("cups-office.ppd")));
+        }
+        applyOnce();
+        QCOMPARE(recorder.boxes, QStringList{applied});
+        QCOMPARE(paneldriver::listedPrinters(dialog).size(), 9);
+        QCOMPARE(applyOnce(), asked);
+        QCOMPARE(recorder.boxes, QStringList{applied});
+    }
+
     // What an admin changed shows at the next listing all the same: a queue
     // given another maker's PPD, or removed and added again with one, leaves
     // the list; one given the maker's joins it; a new PPD under the selected
