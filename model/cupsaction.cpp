@@ -268,14 +268,8 @@ ipp_t *CupsAction::ask(ipp_t *request, const char *resource)
     }
 
     QByteArray answer;
-    QByteArray block(readBlockBytes, Qt::Uninitialized);
-    ssize_t bytes;
-    while ((bytes = httpRead2(http, block.data(), size_t(block.size()))) > 0)
-        answer.append(block.constData(), int(bytes));
-    if (bytes < 0 || !answered()) {
-        setUnanswered();
+    if (!readAnswer([&answer](const char *data, int bytes) { answer.append(data, bytes); }))
         return nullptr;
-    }
     ipp_t *response = ippNew();
     Reading reading{&answer};
     if (ippReadIO(&reading, readFrom, 1, nullptr, response) != IPP_STATE_DATA) {
@@ -284,6 +278,21 @@ ipp_t *CupsAction::ask(ipp_t *request, const char *resource)
         return nullptr;
     }
     return response;
+}
+
+bool CupsAction::readAnswer(const std::function<void(const char *, int)> &take)
+{
+    if (!m_http)
+        return false;
+    QByteArray block(readBlockBytes, Qt::Uninitialized);
+    ssize_t bytes;
+    while ((bytes = httpRead2(m_http, block.data(), size_t(block.size()))) > 0)
+        take(block.constData(), int(bytes));
+    if (bytes < 0 || !answered()) {
+        setUnanswered();
+        return false;
+    }
+    return true;
 }
 
 ProcessSettings CupsAction::programSettings() const

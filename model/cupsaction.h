@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <ctime>
+#include <functional>
 #include <memory>
 
 #include <cups/cups.h>
@@ -94,6 +95,10 @@ public:
     // The connection for a plain HTTP request of the caller's (a PPD's GET);
     // null as with beginCall.
     http_t *connection();
+    // The body of the answer now on the action's connection, read in blocks
+    // (each read of the connection first waits for data), each handed to
+    // take. False when CUPS stopped answering (the action is unanswered then).
+    bool readAnswer(const std::function<void(const char *data, int bytes)> &take);
 
     // How lpstat and lpoptions run for the action: on its server, and
     // stopped with it.

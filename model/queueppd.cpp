@@ -13,9 +13,6 @@
 
 namespace {
 
-// Read in blocks: each read of the connection first waits for data.
-constexpr int readBlockBytes = 64 * 1024;
-
 // Whether the folder takes a copy of that size now, as it did before.
 bool roomFor(const QByteArray &path, qint64 bytes)
 {
@@ -26,14 +23,14 @@ bool roomFor(const QByteArray &path, qint64 bytes)
     return ::close(fd) == 0 && room;
 }
 
-bool writeAll(int fd, const char *data, ssize_t bytes)
+bool writeAll(int fd, const char *data, int bytes)
 {
     while (bytes > 0) {
         const ssize_t written = ::write(fd, data, size_t(bytes));
         if (written <= 0)
             return false;
         data += written;
-        bytes -= written;
+        bytes -= int(written);
     }
     return true;
 }
@@ -129,17 +126,14 @@ QueuePpd::QueuePpd(CupsAction &action, const QString &queue, const PpdStamp &kno
     const int fd = ::open(file.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW);
     bool stored = fd >= 0;
     qint64 bytes = 0;
-    QByteArray block(readBlockBytes, Qt::Uninitialized);
-    ssize_t got;
-    while ((got = httpRead2(http, block.data(), size_t(block.size()))) > 0) {
-        stored = stored && writeAll(fd, block.constData(), got);
+    const bool read = action.readAnswer([&](const char *data, int got) {
+        stored = stored && writeAll(fd, data, got);
         bytes += got;
-    }
+    });
     if (fd >= 0 && ::close(fd) != 0)
         stored = false;
-    if (got < 0 || !action.answered()) {
+    if (!read) {
         unanswered = true;
-        action.setUnanswered();
         return;
     }
     // A full folder: a copy cut short would still open.
