@@ -305,10 +305,10 @@ void PrinterTab::selectHeldQueue()
     printerTable->blockSignals(tableWasBlocked);
 }
 
-void PrinterTab::changePrinter(int row, int collumn, int prev_row, int prev_collumn)
+void PrinterTab::changePrinter(int row, int column, int prev_row, int prev_column)
 {
-    Q_UNUSED(collumn)
-    Q_UNUSED(prev_collumn)
+    Q_UNUSED(column)
+    Q_UNUSED(prev_column)
     if (row == prev_row)
         return;
     // The main dialog's reaction belongs to the pick: it takes the action.

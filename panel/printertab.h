@@ -81,7 +81,7 @@ signals:
     void startListingUnanswered();
 
 public slots:
-    void changePrinter(int row, int collumn, int prev_row, int prev_collumn);
+    void changePrinter(int row, int column, int prev_row, int prev_column);
     void checkForChanges(int value);
 
 public:

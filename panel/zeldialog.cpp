@@ -651,10 +651,10 @@ void ZelDialog::slotButtonApply()
     applyInstalledOptions();
 }
 
-void ZelDialog::printerChanged(int row, int collumn, int prev_row, int prev_collumn)
+void ZelDialog::printerChanged(int row, int column, int prev_row, int prev_column)
 {
-    Q_UNUSED(collumn)
-    Q_UNUSED(prev_collumn)
+    Q_UNUSED(column)
+    Q_UNUSED(prev_column)
     if (row == prev_row)
         return;
     // The pick's action, opened by the printer page's changePrinter.

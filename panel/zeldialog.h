@@ -115,7 +115,7 @@ public slots:
     void accept() override;
     void unselectPrinters();
     void slotButtonApply();
-    void printerChanged(int row, int collumn, int prev_row, int prev_collumn);
+    void printerChanged(int row, int column, int prev_row, int prev_column);
     // A profile was loaded (the profile dialog connects to it by name).
     void profileChanged();
 

@@ -141,7 +141,6 @@ QIcon Tab::constraintIcon()
     return QIcon(QStringLiteral(":/icons/tab-basic-constraint"));
 }
 
-void Tab::afterLoad() {}
 void Tab::addCustomConstraints() {}
 void Tab::updateDependentControls() {}
 void Tab::retranslateUi() {}
@@ -232,7 +231,6 @@ void Tab::reload()
     updateLabels();
     loadWidgetsFromOptions();
     markAllOptions();
-    afterLoad();
     enableOptions();
     blockWidgetSignals(false);
 }
@@ -349,8 +347,6 @@ void Tab::updateLabels()
         return;
     for (auto it = labelWidgets.constBegin(); it != labelWidgets.constEnd(); ++it) {
         kOption *option = optionFor(it.key());
-        if (QWidget *container = containerWidgets.value(it.key(), nullptr))
-            container->setEnabled(option != nullptr);
         // A caption of a missing option is greyed and shows the page's own
         // words: whatever it showed came from another queue.
         QWidget *caption = it.value();

@@ -37,7 +37,6 @@ public:
     virtual void setupComboBox(QComboBox *comboBox, kOption *option);
     virtual void addComboItems(QComboBox *comboBox, kOption *option);
     virtual void buildUi() = 0;
-    virtual void afterLoad();
     virtual void connectComboBox(QComboBox *comboBox);
     virtual void connectCheckBox(QObject *checkBox);
     virtual void connectSlider(QObject *slider);
@@ -107,7 +106,6 @@ public:
     QHash<QWidget *, QWidget *> *customConstraintWidgets;
     QHash<QString, QWidget *> optionWidgets;
     QHash<QString, QWidget *> labelWidgets;
-    QHash<QString, QWidget *> containerWidgets;
     QList<ZelCheckBoxButton *> checkBoxButtons;
     QHash<QString, QString> options;
 

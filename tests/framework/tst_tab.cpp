@@ -48,7 +48,6 @@ public:
     QStringList log;
     ComboBoxEx *pageSize = nullptr;
     QLabel *pageSizeLabel = nullptr;
-    QWidget *pageSizeBox = nullptr;
     ComboBoxEx *inputSlot = nullptr;
     QLabel *inputSlotLabel = nullptr;
     QCheckBox *booklet = nullptr;
@@ -73,12 +72,10 @@ public:
     {
         setTabName();
         pageSize = new ComboBoxEx;
-        pageSizeBox = new QWidget(this);
-        pageSize->setParent(pageSizeBox);
-        pageSizeLabel = new QLabel(QStringLiteral("old caption"), pageSizeBox);
+        pageSize->setParent(this);
+        pageSizeLabel = new QLabel(QStringLiteral("old caption"), this);
         optionWidgets.insert("PageSize", pageSize);
         labelWidgets.insert("PageSize", pageSizeLabel);
-        containerWidgets.insert("PageSize", pageSizeBox);
 
         inputSlot = new ComboBoxEx;
         inputSlot->setParent(this);
@@ -283,7 +280,6 @@ private slots:
         m_page->reload();
         QCOMPARE(m_page->pageSizeLabel->text(), QString("Page Size:"));
         QCOMPARE(m_page->booklet->text(), QString("Booklet"));
-        QVERIFY(m_page->pageSizeBox->isEnabled());
         // The option of InputSlot is missing from every store here.
         QVERIFY(!m_page->inputSlot->isEnabled());
         QCOMPARE(m_page->inputSlot->count(), 0);
@@ -306,7 +302,6 @@ private slots:
         QVERIFY(!m_page->pageSize->isEnabled());
         QVERIFY(!m_page->pageSizeLabel->isEnabled());
         QCOMPARE(m_page->pageSizeLabel->text(), QString("old caption"));
-        QVERIFY(!m_page->pageSizeBox->isEnabled());
         QVERIFY(!m_page->collate->isEnabled());
         QCOMPARE(m_page->collate->captionLabel()->text(), QString("Collate: "));
         QVERIFY(!m_page->booklet->isEnabled());
