@@ -148,10 +148,17 @@ if [ -z "$display" ]; then
   how="Look at it with: XAUTHORITY=$auth_file DISPLAY=$display import -window root shot.png (package imagemagick)"
 else
   source_auth=${XAUTHORITY:-$HOME/.Xauthority}
+  # xauth warns of a file it is about to make and of a display without a
+  # cookie (one that needs none): neither is an error, so the text form is
+  # taken quietly and merged only when there is something to merge.
+  touch "$auth_file"
+  cookie=
   if [ -r "$source_auth" ]; then
-    xauth -q -f "$source_auth" extract - "$display" | xauth -q -f "$auth_file" merge - || true
+    cookie=$(xauth -q -f "$source_auth" nextract - "$display" 2>/dev/null) || cookie=
   fi
-  [ -e "$auth_file" ] || touch "$auth_file"
+  if [ -n "$cookie" ]; then
+    printf '%s\n' "$cookie" | xauth -q -f "$auth_file" nmerge - || true
+  fi
   where="on your display $display"
   how="Look at it on that display."
 fi
