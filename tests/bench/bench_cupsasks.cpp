@@ -6,7 +6,7 @@
 // those libcups opens for the PPDs, lpstat and lpoptions.
 // Run by hand as an ordinary user (the panel refuses root); it starts and
 // stops a private cupsd of its own:
-//   build/tests/bench/bench_cupsasks [queues to add, default 64] [Applies, default 5]
+//   build/tests/bench/bench_cupsasks [--smoke] [queues to add, default 64] [Applies, default 5]
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -20,6 +20,7 @@
 
 #include <algorithm>
 
+#include "benchargs.h"
 #include "benchuser.h"
 #include "paneldriver.h"
 #include "owncups.h"
@@ -140,8 +141,9 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int added = argc > 1 ? qMax(0, atoi(argv[1])) : 64;
-    const int applies = argc > 2 ? qMax(1, atoi(argv[2])) : 5;
+    const BenchArguments arguments(argc, argv);
+    const int added = arguments.number(0, 64, 1, 0);
+    const int applies = arguments.number(1, 5, 1);
     QTextStream out(stdout);
     BenchUser user;
     if (!user.make(out))

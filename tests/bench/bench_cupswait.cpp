@@ -7,12 +7,13 @@
 // 20 ms timer ((d)).
 // Run by hand as an ordinary user (the panel refuses root); it starts and
 // stops a private cupsd of its own:
-//   build/tests/bench/bench_cupswait [seconds to watch the wait, default 40]
+//   build/tests/bench/bench_cupswait [--smoke] [seconds to watch the wait, default 40]
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTextStream>
 
+#include "benchargs.h"
 #include "benchuser.h"
 #include "paneldriver.h"
 #include "boxrecorder.h"
@@ -43,7 +44,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int watchMs = (argc > 1 ? qMax(1, atoi(argv[1])) : 40) * 1000;
+    const int watchMs = BenchArguments(argc, argv).number(0, 40, 1) * 1000;
     QTextStream out(stdout);
     BenchUser user;
     if (!user.make(out))

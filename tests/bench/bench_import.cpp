@@ -1,6 +1,6 @@
 // Times importPpd against libcups's own ppdOpenFile, by the thread's CPU
 // time: on a large synthetic PPD, then on every PPD of a fixture folder.
-// Run by hand: build/tests/bench/bench_import [rounds] [fixture folder]
+// Run by hand: build/tests/bench/bench_import [--smoke] [rounds] [fixture folder]
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -13,6 +13,7 @@
 
 #include <cups/ppd.h>
 
+#include "benchargs.h"
 #include "optionstore.h"
 #include "ppdimport.h"
 #include "syntheticppd.h"
@@ -156,8 +157,9 @@ int fixtureTable(QTextStream &out, int samples, double clock, const QString &fol
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 20;
-    const QString folder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(HALVANE_FIXTURES);
+    const BenchArguments arguments(argc, argv);
+    const int rounds = arguments.number(0, 20, 1);
+    const QString folder = arguments.text(1, QStringLiteral(HALVANE_FIXTURES));
     QTextStream out(stdout);
 
     const double clock = clockNs();

@@ -20,7 +20,9 @@
 // once; the queues listed is timed from the same moment. Medians over the
 // rounds, with the smallest and largest.
 // Run by hand as an ordinary user (the panel refuses root):
-//   build/tests/bench/bench_offices [--rounds N] [--cap SECONDS] [a|b|c|c500|c3000|d|e ...]
+//   build/tests/bench/bench_offices [--smoke] [--rounds N] [--cap SECONDS] [a|b|c|c500|c3000|d|e ...]
+// --smoke: one round, a cap of 5 s and, unless cases are named, the quick
+// ones (a, c20, d): the suite's check that the bench still works.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -954,8 +956,14 @@ int main(int argc, char **argv)
     QString childQueue;
     QStringList cases;
     bool part = false;
+    if (arguments.contains(QStringLiteral("--smoke"))) {
+        settings.rounds = 1;
+        settings.capSeconds = 5;
+    }
     for (int i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
+        if (argument == QLatin1String("--smoke"))
+            continue;
         if (argument == QLatin1String("--rounds") && i + 1 < arguments.size())
             settings.rounds = qMax(1, arguments.at(++i).toInt());
         else if (argument == QLatin1String("--cap") && i + 1 < arguments.size())
@@ -973,6 +981,8 @@ int main(int argc, char **argv)
     }
     if (!child.isEmpty())
         return childMain(child, childQueue, settings.capMs());
+    if (cases.isEmpty() && arguments.contains(QStringLiteral("--smoke")))
+        cases = QStringList{QStringLiteral("a"), QStringLiteral("c20"), QStringLiteral("d")};
     if (cases.isEmpty())
         cases = QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c500"), QStringLiteral("c3000"),
                             QStringLiteral("d"), QStringLiteral("e")};

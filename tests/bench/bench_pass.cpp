@@ -7,7 +7,7 @@
 // pages write (the values they load from the empty one).
 // Run by hand as an ordinary user (the panel refuses root), against a
 // private CUPS (the switch adds a queue there and removes it again):
-//   build/tests/bench/bench_pass [rounds]
+//   build/tests/bench/bench_pass [--smoke] [rounds]
 // The pass ends with the printer check against the CUPS that CUPS_SERVER
 // names, as in the panel.
 #include <QApplication>
@@ -24,11 +24,13 @@
 #include <cups/ppd.h>
 #include <unistd.h>
 
+#include "benchargs.h"
 #include "benchuser.h"
 #include "kchoice.h"
 #include "koption.h"
 #include "optioncollector.h"
 #include "optionstore.h"
+#include "paneldriver.h"
 #include "ppdimport.h"
 #include "printertab.h"
 #include "processrunner.h"
@@ -184,6 +186,12 @@ int benchPrinterSwitch(const QString &dir, int rounds, QTextStream &out)
     int status = 0;
     {
         ZelDialog dialog;
+        // The window lists the queues in a worker, as it shows: the table
+        // holds them once that listing is back.
+        if (!paneldriver::waitForListing(*dialog.printerTab)) {
+            out << "the printer page's first listing did not come back\n";
+            status = 1;
+        }
         auto *table = dialog.printerTab->findChild<QTableWidget *>();
         int benchRow = -1, otherRow = -1;
         for (int row = 0; table && row < table->rowCount(); ++row) {
@@ -195,7 +203,7 @@ int benchPrinterSwitch(const QString &dir, int rounds, QTextStream &out)
             else if (otherRow < 0)
                 otherRow = row;
         }
-        if (benchRow < 0 || otherRow < 0) {
+        if (status == 0 && (benchRow < 0 || otherRow < 0)) {
             out << "the printer table lists no " << (benchRow < 0 ? queue : QStringLiteral("second queue")) << "\n";
             status = 1;
         }
@@ -319,7 +327,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 50;
+    const int rounds = BenchArguments(argc, argv).number(0, 50, 1);
     QTextStream out(stdout);
     BenchUser user;
     if (!user.make(out))

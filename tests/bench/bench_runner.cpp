@@ -2,7 +2,7 @@
 // wake-ups (voluntary and involuntary context switches) and its CPU while
 // ProcessRunner::runAll waits on "sleep 1" alone and on four sleeps of
 // different lengths; beside them the whole process's, helper threads
-// included. Run by hand: build/tests/bench/bench_runner [rounds]
+// included. Run by hand: build/tests/bench/bench_runner [--smoke] [rounds]
 #include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>
@@ -15,6 +15,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "benchargs.h"
 #include "processrunner.h"
 
 namespace {
@@ -104,7 +105,7 @@ void measure(QTextStream &out, const QString &label, const QList<QStringList> &a
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
+    const int rounds = BenchArguments(argc, argv).number(0, 5, 1);
     QTextStream out(stdout);
     out << "median of " << rounds << " rounds\n";
     measure(out, "sleep 1 alone", {{"1"}}, rounds);

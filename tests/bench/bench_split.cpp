@@ -1,7 +1,7 @@
 // The thread CPU of splitting lpstat's answer for many queues by queue
 // (lpstatOutputByQueue), at 3,000 and 30,000 names, on an answer written
 // as lpstat writes it: every tenth queue paused with a state message.
-// Run by hand: build/tests/bench/bench_split [rounds]
+// Run by hand: build/tests/bench/bench_split [--smoke] [rounds]
 #include <QCoreApplication>
 #include <QTextStream>
 #include <QVector>
@@ -10,6 +10,7 @@
 
 #include <time.h>
 
+#include "benchargs.h"
 #include "lpstatanswer.h"
 
 namespace {
@@ -58,7 +59,7 @@ void measure(QTextStream &out, int count, int rounds)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int rounds = argc > 1 ? qMax(1, atoi(argv[1])) : 15;
+    const int rounds = BenchArguments(argc, argv).number(0, 15, 1);
     QTextStream out(stdout);
     out << "median of " << rounds << " rounds\n";
     measure(out, 3000, rounds);
