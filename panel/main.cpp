@@ -1,4 +1,5 @@
 #include "localecatalogue.h"
+#include "singleinstance.h"
 #include "telemetryswitch.h"
 #include "zeldialog.h"
 
@@ -7,6 +8,8 @@
 #include <QLocale>
 #include <QStyleFactory>
 #include <QTranslator>
+
+#include <unistd.h>
 
 int main(int argc, char **argv)
 {
@@ -21,7 +24,15 @@ int main(int argc, char **argv)
     translator.load(catalogueForLocaleName(QLocale::system().name()));
     QApplication::installTranslator(&translator);
 
+    // A second start on the same display brings the open panel to the front
+    // and ends, before it asks the first-run question or CUPS anything. Root
+    // takes no lock: the dialog refuses it.
+    SingleInstance instance;
+    if (::geteuid() != 0 && instance.claim() == SingleInstance::Claim::Taken)
+        return 0;
+
     ZelDialog dialog;
+    instance.setWindow(&dialog);
     dialog.show();
     return app.exec();
 }

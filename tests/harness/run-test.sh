@@ -6,7 +6,9 @@
 # are gone (sweep-user-folders.sh, as the user the program ran as). The run
 # ends as the program did: with its exit status, or by its signal. With
 # --xvfb the program runs on a private X server with those screens
-# (with-xvfb.sh), as the user it runs as.
+# (with-xvfb.sh), as the user it runs as. Each program gets a runtime folder
+# of its own (XDG_RUNTIME_DIR), as a login session gives one: the panels it
+# starts keep their one-per-display lock there, apart from other tests'.
 #   run-test.sh [--as-user] [--cups ENVFILE] [--xvfb "WxH ..."] -- PROGRAM [ARGS...]
 set -eu
 sweep=$(dirname "$0")/sweep-user-folders.sh
@@ -46,17 +48,21 @@ if [ "$as_user" = 1 ] && [ "$(id -u)" = 0 ]; then
     exit 1
   fi
   home=$(getent passwd "$user" | cut -d: -f6)
-  vars=()
+  runtime=$(runuser -u "$user" -- mktemp -d "${TMPDIR:-/tmp}/halvane-runtime-test-XXXXXX")
+  vars=(XDG_RUNTIME_DIR="$runtime")
   while IFS= read -r name; do
     vars+=("$name=${!name}")
   done < <(compgen -e | grep -E '^(QT_|CUPS_|HALVANE_|DBUS_|LANG$|LC_|PATH$|TMPDIR$|XDG_CONFIG_HOME$|ASAN_OPTIONS$|UBSAN_OPTIONS$)' || true)
   status=0
   runuser -u "$user" -- env -i "${vars[@]}" HOME="$home" USER="$user" LOGNAME="$user" "$@" || status=$?
   runuser -u "$user" -- "$sweep" || true
+  rm -rf "$runtime"
 else
+  runtime=$(mktemp -d "${TMPDIR:-/tmp}/halvane-runtime-test-XXXXXX")
   status=0
-  "$@" || status=$?
+  XDG_RUNTIME_DIR=$runtime "$@" || status=$?
   "$sweep" || true
+  rm -rf "$runtime"
 fi
 
 # A program that a signal ended (runuser reports it as 128 + the signal's
