@@ -1,5 +1,6 @@
 #include "passwordprompt.h"
 
+#include "busycursor.h"
 #include "comboboxex.h"
 #include "optionstore.h"
 #include "processrunner.h"
@@ -62,6 +63,7 @@ QString PasswordPrompt::suCommandText(const QString &queueName, const QStringLis
 
 void PasswordPrompt::clearSudoCredentials()
 {
+    const BusyCursor busy;
     ProcessRunner::run(QStringLiteral("sudo"), {QStringLiteral("-k")});
 }
 
@@ -71,6 +73,8 @@ int PasswordPrompt::runPrivileged(const QString &password, const QString &method
     if (queueName.isEmpty())
         return 1;
     const QByteArray answer = password.toUtf8() + '\n';
+    // A wrong password alone costs sudo two seconds.
+    const BusyCursor busy;
     ProcessResult result;
     if (method == QLatin1String("su")) {
         result = ProcessRunner::run(QStringLiteral("su"),

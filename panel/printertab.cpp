@@ -1,5 +1,6 @@
 #include "printertab.h"
 
+#include "busycursor.h"
 #include "cupsdestinations.h"
 #include "focusorder.h"
 #include "optionstore.h"
@@ -167,6 +168,8 @@ void PrinterTab::showListing(const QueueListing &listing)
 // Every row's state at once: one lpstat asks for all of them.
 void PrinterTab::fillStatusColumn(CupsAction *action)
 {
+    // lpstat: without an action of a scope that shows it already.
+    const BusyCursor busy;
     QStringList names;
     for (int row = 0; row < printerTable->rowCount(); ++row)
         names.append(rowQueueName(row));
@@ -311,6 +314,8 @@ void PrinterTab::changePrinter(int row, int column, int prev_row, int prev_colum
     Q_UNUSED(prev_column)
     if (row == prev_row)
         return;
+    // Until the event loop runs again, after the dialog's part of the pick.
+    const BusyCursor busy;
     // The main dialog's reaction belongs to the pick: it takes the action.
     pickAction = std::make_unique<CupsAction>(CupsAction::userAction, server);
     pickRow(*pickAction, row);

@@ -3,6 +3,7 @@
 #include "aboutdialog.h"
 #include "appprintsettings.h"
 #include "booklettab.h"
+#include "busycursor.h"
 #include "comboboxex.h"
 #include "cupsaction.h"
 #include "cupsdestinations.h"
@@ -112,6 +113,8 @@ public:
     CupsAction &action() const { return *dialog->cupsAction; }
 
 private:
+    // Whatever the scope waits for, the window stands still meanwhile.
+    const BusyCursor busy;
     ZelDialog *dialog;
     CupsAction *before;
     std::unique_ptr<CupsAction> own;
