@@ -85,23 +85,31 @@ SingleInstance::Claim SingleInstance::claim()
     lock->setStaleLockTime(0);
 
     for (int attempt = 0; attempt < knockTries; ++attempt) {
-        if (lock->tryLock(0)) {
-            // A socket left by a panel that died is in the way.
-            QLocalServer::removeServer(socketPath);
-            server = new QLocalServer(this);
-            server->setSocketOptions(QLocalServer::UserAccessOption);
-            connect(server, &QLocalServer::newConnection, this, &SingleInstance::takeKnocks);
-            server->listen(socketPath);
-            return Claim::First;
-        }
+        if (lock->tryLock(0))
+            return listen();
         if (lock->error() != QLockFile::LockFailedError)
             return Claim::Unguarded;
         if (knock())
             return Claim::Taken;
         QThread::msleep(knockPauseMs);
     }
-    // Held by a panel that does not answer: it runs all the same.
+    // Nothing listens: a holder that died where its lock cannot tell (the
+    // machine has been renamed since). A live panel, even one that waits
+    // for CUPS, answers: the system takes the connection for it.
+    if (lock->removeStaleLockFile() && lock->tryLock(0))
+        return listen();
     return Claim::Taken;
+}
+
+SingleInstance::Claim SingleInstance::listen()
+{
+    // A socket left by a panel that died is in the way.
+    QLocalServer::removeServer(socketPath);
+    server = new QLocalServer(this);
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(server, &QLocalServer::newConnection, this, &SingleInstance::takeKnocks);
+    server->listen(socketPath);
+    return Claim::First;
 }
 
 void SingleInstance::setWindow(QWidget *shown)

@@ -16,7 +16,8 @@ class QWidget;
 // The first start holds a lock in the user's runtime folder, keyed by the
 // display, and listens on a socket beside it; a later start on the same
 // display connects there, which brings the open window to the front, and
-// ends. A lock left by a panel that died does not count.
+// ends. A lock left by a panel that died, or whose holder does not answer,
+// does not count.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -47,6 +48,7 @@ public:
     static QString displayKey();
 
 private:
+    Claim listen();
     void takeKnocks();
     bool knock() const;
 

@@ -162,6 +162,23 @@ private slots:
         QCOMPARE(two->state(), QProcess::Running);
     }
 
+    // A lock its holder's machine name no longer matches (the machine was
+    // renamed after that panel died) says nothing of its holder: nobody
+    // answers at its socket, and the next start takes it over.
+    void silentHolderBlocksNothing()
+    {
+        QFile lock(runtime->filePath(QStringLiteral("halvane-offscreen-_45.lock")));
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        // QLockFile's lines: the holder's pid (a live process: this one), its
+        // program and its machine.
+        lock.write(QByteArray::number(QCoreApplication::applicationPid()) + "\nhalvane\nelsewhere\n");
+        lock.close();
+
+        const auto panel = startPanel(QStringLiteral(":45"));
+        QTRY_VERIFY_WITH_TIMEOUT(lockHolders().contains(panel->processId()), 20000);
+        QCOMPARE(panel->state(), QProcess::Running);
+    }
+
     // The window of the panel that holds the lock comes to the front at a
     // knock, out of the task bar; a modal window over it comes over it.
     void knockBringsTheWindowUp_data()
