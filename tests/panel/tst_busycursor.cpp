@@ -13,14 +13,15 @@
 #include "passwordprompt.h"
 #include "zeldialog.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
-#include <QAbstractEventDispatcher>
-
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
