@@ -9,6 +9,9 @@
 #include <QPushButton>
 #include <QRegExp>
 #include <QRegExpValidator>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTableWidget>
 
 namespace {
@@ -18,6 +21,7 @@ const QString toolTipStyle =
 // Typed input the fields admit (QRegExp syntax, as the patterns are given).
 const QString idPattern = QStringLiteral("[0-9]*");
 const QString descriptionPattern = QStringLiteral(".{,31}");
+const int idColumnWidth = 143;
 }
 
 AccountIdListDialog::AccountIdListDialog(QWidget *page)
@@ -35,7 +39,7 @@ AccountIdListDialog::AccountIdListDialog(QWidget *page)
     accountTable->setAccessibleName(QStringLiteral("tblCustomAccountID"));
     accountTable->setHorizontalHeaderItem(0, new QTableWidgetItem(tr("Account ID")));
     accountTable->setHorizontalHeaderItem(1, new QTableWidgetItem(tr("Description")));
-    accountTable->setColumnWidth(0, 143);
+    accountTable->setColumnWidth(0, idColumnWidth);
     accountTable->setColumnWidth(1, 142);
     accountTable->verticalHeader()->hide();
     accountTable->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -106,6 +110,44 @@ void AccountIdListDialog::connectButtons()
     connect(accountEditButtons->button(QDialogButtonBox::Cancel), SIGNAL(clicked()), accountEditDialog, SLOT(hide()));
     connect(deleteAccountButton, SIGNAL(clicked()), this, SLOT(deleteCustomAccountID()));
     connect(accountListButtons->button(QDialogButtonBox::Cancel), SIGNAL(clicked()), this, SLOT(hide()));
+}
+
+void AccountIdListDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    fitColumns();
+}
+
+void AccountIdListDialog::fitColumns()
+{
+    QHeaderView *header = accountTable->horizontalHeader();
+    // Room as if the list scrolled down: a longer list must not bring a
+    // scroll bar across.
+    int room = accountTable->viewport()->width();
+    if (!accountTable->verticalScrollBar()->isVisible())
+        room -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, accountTable);
+    // A header's text whole beside a sort mark, whichever column the user
+    // sorts by.
+    QStyleOptionHeader probe;
+    probe.initFrom(header);
+    probe.state |= QStyle::State_Horizontal;
+    probe.rect = QRect(0, 0, room, header->height());
+    probe.sortIndicator = QStyleOptionHeader::SortDown;
+    const int around = room - header->style()->subElementRect(QStyle::SE_HeaderLabel, &probe, header).width();
+    const auto needed = [this, header, around](int column) {
+        const QTableWidgetItem *item = accountTable->horizontalHeaderItem(column);
+        return header->fontMetrics().horizontalAdvance(item ? item->text() : QString()) + around;
+    };
+    const int digits = accountTable->fontMetrics().horizontalAdvance(QStringLiteral("88888888"))
+        + 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, accountTable) + 1);
+    const int description = needed(1);
+    const int id = qMax(qMax(needed(0), digits), qMin(idColumnWidth, room - description));
+    // The stretched last section never gets narrower than it was when the
+    // stretch was set, so it is set at its least first.
+    header->setStretchLastSection(false);
+    accountTable->setColumnWidth(0, id);
+    accountTable->setColumnWidth(1, description);
+    header->setStretchLastSection(true);
 }
 
 void AccountIdListDialog::retranslateUi()

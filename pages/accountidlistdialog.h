@@ -58,8 +58,15 @@ public slots:
     void editCustomAccountID();
     void showNewCustomAccountIDDialog();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void layOut();
+    // The ID column at its designed width where the description's header
+    // keeps room for its whole text, narrower (never below its own
+    // header's and eight digits') where it does not.
+    void fitColumns();
     void connectButtons();
     // The account ID of the table's current row; false when there is none.
     bool currentAccountRow(QString *id, QString *description) const;

@@ -5,6 +5,7 @@
 #include "koption.h"
 #include "optionstore.h"
 #include "pagewidgets.h"
+#include "screenfit.h"
 #include "settingsfile.h"
 
 #include <QCheckBox>
@@ -70,7 +71,7 @@ adjustmentDialog::adjustmentDialog(QWidget *parent)
     connectSignals();
     buildWidgetMaps();
 
-    auto *layout = new QGridLayout(this);
+    auto *layout = new QGridLayout;
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(customBox, 0, 0, 1, 2, Qt::AlignLeft);
     layout->addWidget(pixmapLabel, 1, 0, 2, 1, Qt::AlignLeft | Qt::AlignVCenter);
@@ -78,7 +79,8 @@ adjustmentDialog::adjustmentDialog(QWidget *parent)
     layout->addWidget(balanceRadio, 2, 1, 1, 1);
     layout->addWidget(hueGroup, 3, 1, 1, 1);
     layout->addWidget(levelsGroup, 3, 1, 1, 1);
-    layout->addWidget(buttonBox, 4, 1, 1, 1);
+    // The sliders scroll on a small screen, OK and Cancel stay in view.
+    ScreenFit::layOut(this, layout, buttonBox);
 
     auto *hueLayout = new QGridLayout(hueGroup);
     hueLayout->addWidget(modifyLabel, 0, 0, Qt::AlignLeft);

@@ -319,21 +319,26 @@ void FinishingTab::reload()
     punchMethodLabel->setEnabled(punches);
     punchButton->setChecked(punches && readSettingValue(queue, QStringLiteral("Pnch")).contains(QLatin1String("Hole")));
 
-    if (!store->option(QStringLiteral("Rotate")))
-        rotateGroup->setButton(0);
-
     if (kOption *separation = store->option(QStringLiteral("Sep"))) {
         separationGroup->setEnabled(true);
         separationGroup->enableButton(2, separation->choiceByName(QStringLiteral("Rot")) != nullptr);
         separationGroup->enableButton(1, separation->choiceByName(QStringLiteral("Jog")) != nullptr);
-    } else {
-        separationGroup->select(tr("Off"));
     }
     blockWidgetSignals(false);
 
     Tab::reload();
 
     blockWidgetSignals(true);
+    // Without the option, rotation and separation show their "Off" where the
+    // load greyed the group with no button checked; the caption stays alone.
+    if (!store->option(QStringLiteral("Rotate"))) {
+        rotateGroup->setButton(0);
+        showCaptionWithoutValue(rotateGroup);
+    }
+    if (!store->option(QStringLiteral("Sep"))) {
+        separationGroup->select(tr("Off"));
+        showCaptionWithoutValue(separationGroup);
+    }
     CheckBoxMarkConstraintsWithSender(punchButton);
     CheckBoxMarkConstraintsWithSender(stapleButton);
     toggleStaple(stapleButton->isChecked());

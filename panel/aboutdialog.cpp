@@ -1,6 +1,7 @@
 #include "aboutdialog.h"
 
 #include "licensedialog.h"
+#include "screenfit.h"
 #include "telemetrydialog.h"
 
 #include <QDialogButtonBox>
@@ -19,7 +20,7 @@ AboutDialog::AboutDialog(QWidget *parent)
     : QDialog(parent)
 {
     setWindowTitle(tr("About"));
-    auto *layout = new QGridLayout(this);
+    auto *layout = new QGridLayout;
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(2, 1);
 
@@ -40,7 +41,9 @@ AboutDialog::AboutDialog(QWidget *parent)
     buttonBox->addButton(closeButton, QDialogButtonBox::RejectRole);
 
     layout->addWidget(backgroundLabel, 0, 0);
-    layout->addWidget(buttonBox, 1, 0);
+    // With a window manager's frame and a desktop panel the box is taller
+    // than a small screen: the picture scrolls, its buttons stay in view.
+    ScreenFit::layOut(this, layout, buttonBox);
     setFixedSize(sizeHint());
 
     connect(closeButton, &QPushButton::clicked, this, &AboutDialog::close);

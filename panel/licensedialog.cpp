@@ -1,5 +1,7 @@
 #include "licensedialog.h"
 
+#include "screenfit.h"
+
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QTextEdit>
@@ -10,7 +12,7 @@ LicenseDialog::LicenseDialog(QWidget *parent)
     : QDialog(parent)
 {
     setWindowTitle(tr("Legal Notices"));
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout;
     textView = new QTextEdit(this);
     textView->setReadOnly(true);
     setFixedSize(650, 500);
@@ -18,7 +20,8 @@ LicenseDialog::LicenseDialog(QWidget *parent)
 
     buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     layout->addWidget(textView);
-    layout->addWidget(buttonBox);
+    // The text shrinks (it scrolls itself) on a small screen, its OK stays in view.
+    ScreenFit::layOut(this, layout, buttonBox);
     connect(buttonBox, &QDialogButtonBox::accepted, this, &LicenseDialog::accept);
 }
 

@@ -2,6 +2,7 @@
 
 #include "atomicfile.h"
 #include "localelanguage.h"
+#include "screenfit.h"
 #include "sessionstate.h"
 #include "telemetryswitch.h"
 #include "userdatadir.h"
@@ -39,7 +40,7 @@ TelemetryDialog::TelemetryDialog(QWidget *parent)
     noButton = new QRadioButton(tr("No, I do not wish to take part in this feature"), this);
     buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
 
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout;
     layout->addWidget(introLabel);
     layout->addWidget(noticeLabel);
     layout->addItem(spacer);
@@ -47,7 +48,8 @@ TelemetryDialog::TelemetryDialog(QWidget *parent)
     layout->addWidget(policyView);
     layout->addWidget(yesButton);
     layout->addWidget(noButton);
-    layout->addWidget(buttonBox);
+    // On a small screen the question scrolls above its buttons.
+    ScreenFit::layOut(this, layout, buttonBox);
 
     connect(buttonBox, &QDialogButtonBox::accepted, this, &TelemetryDialog::accept);
     connect(buttonBox, &QDialogButtonBox::rejected, this, &TelemetryDialog::reject);

@@ -23,6 +23,7 @@
 #include "publishingtab.h"
 #include "queueppd.h"
 #include "retiredstore.h"
+#include "screenfit.h"
 #include "sessionstate.h"
 #include "settingsfile.h"
 #include "settingsreadscope.h"
@@ -36,7 +37,6 @@
 #include "zeltabwidget.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -45,7 +45,6 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QSpacerItem>
 #include <QStyle>
@@ -66,20 +65,6 @@ namespace {
     QT_TRANSLATE_NOOP("QPlatformTheme", "Save"),
     QT_TRANSLATE_NOOP("QPlatformTheme", "Close"),
 };
-
-// The window's size for the room a screen leaves it: the designed size where
-// it fits, else at most the room. Where the height is cut, the pages' scroll
-// bar comes beside them, so the window is wider by its width where there is
-// room and the pages keep theirs; the same below them where the width is cut.
-QSize fittedSize(const QSize &room, int scrollBarExtent)
-{
-    QSize size(ZelDialog::designedWidth, ZelDialog::designedHeight);
-    if (size.height() > room.height())
-        size.rwidth() += scrollBarExtent;
-    if (size.width() > room.width())
-        size.rheight() += scrollBarExtent;
-    return size.boundedTo(room);
-}
 }
 
 // Opens the dialog's CUPS action unless one is open (a pass nested in a
@@ -790,28 +775,15 @@ void ZelDialog::moveEvent(QMoveEvent *event)
 
 void ZelDialog::fitToScreen()
 {
-    QWindow *window = windowHandle();
-    QScreen *screen = window ? window->screen() : QGuiApplication::primaryScreen();
-    // A dialog without parent opens on the screen under the mouse pointer
-    // where the desktop spans several.
-    if (!isVisible() && screen && screen->virtualSiblings().size() > 1) {
-        if (QScreen *pointed = QGuiApplication::screenAt(QCursor::pos()))
-            screen = pointed;
-    }
-    if (!screen)
+    const QSize room = ScreenFit::room(this, &fittedFrame);
+    if (room.isEmpty())
         return;
-    fittedFrame = window ? window->frameMargins() : QMargins();
-    const QRect area = screen->availableGeometry();
-    const QSize room = area.size()
-        - QSize(fittedFrame.left() + fittedFrame.right(), fittedFrame.top() + fittedFrame.bottom());
-    setFixedSize(fittedSize(room, style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, pageArea)));
-    if (!isVisible())
-        return;
-    const QRect outer = frameGeometry();
-    const QPoint inside(qBound(area.left(), outer.left(), area.right() + 1 - outer.width()),
-                        qBound(area.top(), outer.top(), area.bottom() + 1 - outer.height()));
-    if (inside != outer.topLeft())
-        move(inside);
+    // Where the height is cut, the pages' scroll bar comes beside them, so
+    // the window is wider by its width where there is room and the pages
+    // keep theirs; the same below them where the width is cut.
+    setFixedSize(ScreenFit::fitted(QSize(designedWidth, designedHeight), room,
+                                   style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, pageArea)));
+    ScreenFit::moveInside(this);
 }
 
 void ZelDialog::showEvent(QShowEvent *event)

@@ -9,6 +9,7 @@
 #include "profilefiles.h"
 #include "profilesavedialog.h"
 #include "publishingtab.h"
+#include "screenfit.h"
 #include "sessionstate.h"
 #include "tab.h"
 
@@ -97,8 +98,9 @@ ProfileDialog::ProfileDialog(QWidget *dialog, OptionCollector *collector)
     gridLayout->addWidget(deleteButton, 4, 2, 1, 1);
     gridLayout->addWidget(detailTree, 8, 1, 1, 2);
     gridLayout->addWidget(line, 9, 1, 1, 2);
-    gridLayout->addWidget(buttonBox, 10, 1, 1, 2, Qt::AlignRight);
-    setLayout(gridLayout);
+    // Below the list and its details, in view on a screen smaller than the
+    // dialog, where those scroll.
+    ScreenFit::layOut(this, gridLayout, buttonBox);
     setMinimumSize(450, 500);
 
     // Slots of one signal run in this order: the path is set before the main

@@ -2,12 +2,11 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 
 namespace {
 const QString mark = QStringLiteral(" <img src=':/icons/error'> ");
-// The image without its leading blank, as some marks were once appended.
-const QString image = QStringLiteral("<img src=':/icons/error'> ");
 // The tip's colours, and the caption's ground while it has the focus, in the
 // tip's hue: a label draws no focus mark of its own.
 const QString messageStyle = QStringLiteral(
@@ -16,7 +15,9 @@ const QString messageStyle = QStringLiteral(
 
 // Shows the message under a caption while the caption has the focus, in
 // its tool tip's colours. Not as a tool tip: Qt hides those at the next key
-// released, the Tab's that brought the focus there.
+// released, the Tab's that brought the focus there. It is wrapped within
+// the caption's window and follows the caption when the page scrolls or the
+// window moves; while the caption is scrolled out of view it hides.
 class MessageOnFocus : public QObject
 {
 public:
@@ -45,28 +46,74 @@ public:
             if (!caption->hasFocus() || caption->toolTip().isEmpty())
                 return;
             popup->setText(caption->toolTip());
-            popup->adjustSize();
-            popup->move(caption->mapToGlobal(QPoint(0, caption->height())));
-            popup->show();
+            watchAncestors();
+            place();
         });
     }
 
-    void hide() { popup->hide(); }
+    void hide()
+    {
+        popup->hide();
+        for (const QPointer<QWidget> &up : qAsConst(watched)) {
+            if (up)
+                up->removeEventFilter(this);
+        }
+        watched.clear();
+    }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watchedObject, QEvent *event) override
     {
-        if (event->type() == QEvent::FocusIn)
-            show();
-        else if (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide)
-            hide();
+        if (watchedObject == caption) {
+            if (event->type() == QEvent::FocusIn)
+                show();
+            else if (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide)
+                hide();
+        } else if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+            // The page scrolled, or the window moved or changed its size.
+            if (caption->hasFocus() && !caption->toolTip().isEmpty())
+                place();
+        }
         return false;
     }
 
 private:
+    // Every widget whose move carries the caption along.
+    void watchAncestors()
+    {
+        for (QWidget *up = caption->parentWidget(); up; up = up->isWindow() ? nullptr : up->parentWidget()) {
+            if (!watched.contains(up)) {
+                up->installEventFilter(this);
+                watched.append(up);
+            }
+        }
+    }
+
+    // Under the caption, no wider than its window and within it.
+    void place()
+    {
+        if (caption->visibleRegion().isEmpty()) {
+            popup->hide();
+            return;
+        }
+        const QWidget *window = caption->window();
+        const QRect inside(window->mapToGlobal(QPoint(0, 0)), window->size());
+        popup->setWordWrap(false);
+        popup->setMinimumWidth(0);
+        popup->setMaximumWidth(QWIDGETSIZE_MAX);
+        const int width = qMin(popup->sizeHint().width(), inside.width());
+        popup->setWordWrap(true);
+        popup->setFixedWidth(width);
+        const QPoint below = caption->mapToGlobal(QPoint(0, caption->height()));
+        const int left = qMax(inside.left(), qMin(below.x(), inside.right() + 1 - width));
+        popup->setGeometry(left, below.y(), width, popup->heightForWidth(width));
+        popup->show();
+    }
+
     static inline const QString name = QStringLiteral("errorMarkMessage");
     QLabel *caption;
     QLabel *popup;
+    QList<QPointer<QWidget>> watched;
 };
 }
 
@@ -79,7 +126,6 @@ QString ErrorMark::removedFrom(const QString &text)
 {
     QString plain = text;
     plain.remove(mark);
-    plain.remove(image);
     return plain;
 }
 

@@ -12,7 +12,7 @@ class ErrorMark
 public:
     // The rich-text fragment appended to a caption.
     static QString fragment();
-    // The caption text without any mark, also one left by older forms.
+    // The caption text without the mark.
     static QString removedFrom(const QString &text);
     static void append(QLabel *label);
     static void remove(QLabel *label);

@@ -312,7 +312,10 @@ void Tab::setButtonGroupValue(ZelButtonGroup *buttonGroup, kOption *option)
 {
     if (!buttonGroup)
         return;
+    // Greyed without a choice, it shows none: what is checked came from
+    // another queue.
     if (!option) {
+        buttonGroup->selectNone();
         buttonGroup->setEnabled(false);
         return;
     }
@@ -326,6 +329,7 @@ void Tab::setButtonGroupValue(ZelButtonGroup *buttonGroup, kOption *option)
         buttonGroup->setChoiceName(position, loaded ? choice->name() : choiceNameForText(option, names.at(position)));
     }
     if (!choice) {
+        buttonGroup->selectNone();
         buttonGroup->setEnabled(false);
         return;
     }

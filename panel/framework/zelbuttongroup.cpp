@@ -129,6 +129,19 @@ void ZelButtonGroup::select(const QString &name)
     updateTabStop();
 }
 
+void ZelButtonGroup::selectNone()
+{
+    // An exclusive group keeps one button checked.
+    m_group->setExclusive(false);
+    for (int i = 0; i < m_buttons.size(); ++i) {
+        m_buttons[i]->setChecked(false);
+        showIcon(i, m_iconPaths[i]);
+    }
+    m_group->setExclusive(true);
+    m_captionLabel->setText(m_caption);
+    updateTabStop();
+}
+
 QString ZelButtonGroup::checkedName() const
 {
     const QAbstractButton *checked = m_group->checkedButton();

@@ -27,6 +27,9 @@ public:
 
     void addButton(const QString &name, const QString &iconPath);
     void select(const QString &name);
+    // No button checked, every icon plain, the caption alone: a group greyed
+    // for a queue without its option shows no choice of the queue before.
+    void selectNone();
     QString checkedName() const;
     int checkedIndex() const;
     QStringList buttonNames() const;

@@ -631,7 +631,7 @@
     </message>
     <message>
         <source>Private print</source>
-        <translation>Vertraulicher Druck</translation>
+        <translation>Privater Druck</translation>
     </message>
     <message>
         <source>Custom box</source>

@@ -635,7 +635,7 @@
     </message>
     <message>
         <source>Custom box</source>
-        <translation>Buzón personal</translation>
+        <translation>Buzón personalizado</translation>
     </message>
     <message>
         <source>On</source>

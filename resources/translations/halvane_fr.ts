@@ -635,7 +635,7 @@
     </message>
     <message>
         <source>Custom box</source>
-        <translation>Boîte personnelle</translation>
+        <translation>Boîte personnalisée</translation>
     </message>
     <message>
         <source>On</source>

@@ -631,11 +631,11 @@
     </message>
     <message>
         <source>Private print</source>
-        <translation>Stampa privata</translation>
+        <translation>Stampa riservata</translation>
     </message>
     <message>
         <source>Custom box</source>
-        <translation>Casella personale</translation>
+        <translation>Casella personalizzata</translation>
     </message>
     <message>
         <source>On</source>

@@ -317,6 +317,31 @@ private slots:
         m_page->markConflict("PageSize");
     }
 
+    // A choice clicked on a queue with the option, then a queue without it
+    // (Collate) or without a choice to load (Duplex): neither group shows a
+    // button of the queue before checked, nor its value in the caption.
+    void groupsShowNoChoiceOfTheQueueBefore()
+    {
+        m_page->reload();
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
+        QTest::mouseClick(m_page->duplex->button(2), Qt::LeftButton);
+        QTest::mouseClick(m_page->collate->button(0), Qt::LeftButton);
+        QCOMPARE(m_page->duplex->checkedIndex(), 2);
+        QCOMPARE(m_page->collate->checkedIndex(), 0);
+
+        useStore(buildStore(true));
+        m_page->reload();
+        QVERIFY(!m_page->collate->isEnabled());
+        for (ZelButtonGroup *group : {m_page->collate, m_page->duplex}) {
+            QCOMPARE(group->checkedIndex(), -1);
+            for (int position = 0; position < group->count(); ++position)
+                QCOMPARE(group->shownIconPath(position), group->iconPath(position));
+            QCOMPARE(group->captionLabel()->text(), group->caption());
+        }
+        QCOMPARE(marked("Duplex"), QString());
+    }
+
     // The setter disables a group with nothing to select; the greying that
     // follows in reload hands it back to the user, who may pick a choice.
     void groupWithoutDefault()

@@ -3,18 +3,22 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleOptionComboBox>
 
 #include "comboboxex.h"
+#include "errormark.h"
 #include "zelbuttongroup.h"
 #include "zelcheckboxbutton.h"
 #include "zeltabbar.h"
 #include "zeltabwidget.h"
 
 // The option widgets on their own: selection, signals and their order,
-// icons, caption line, error marks, greying and the combo box's list width.
+// icons, caption line, error marks and their reasons, greying and the combo
+// box's list width.
 class TestZelWidgets : public QObject
 {
     Q_OBJECT
@@ -152,6 +156,67 @@ private slots:
         group->constructLabel();
         QVERIFY(!captionText(group).contains(img));
         QCOMPARE(group->captionLabel()->toolTip(), QString("kept"));
+    }
+
+    // A caption's refusal reason shows under it while Tab has put the focus
+    // there: wrapped within the caption's window, though the caption stands
+    // near its right edge, and under the caption still when the page
+    // scrolls or the window moves; scrolled out of view, it hides.
+    void refusalReasonStaysWithItsCaption()
+    {
+        QWidget window;
+        window.resize(260, 200);
+        auto *area = new QScrollArea(&window);
+        area->resize(window.size());
+        auto *page = new QWidget;
+        page->resize(240, 600);
+        auto *before = new QLineEdit(page);
+        before->move(10, 10);
+        auto *caption = new QLabel(QStringLiteral("E-mail address:"), page);
+        caption->move(150, 60);
+        area->setWidget(page);
+        const QString reason = QStringLiteral("The e-mail address must hold one @ with a name before it and "
+                                              "a domain after it.\nFor example: name@example.com");
+        ErrorMark::append(caption);
+        ErrorMark::setMessage(caption, reason);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(&window);
+        before->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(before, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(caption));
+
+        const auto shownTip = []() -> QLabel * {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                auto *tip = qobject_cast<QLabel *>(top);
+                if (tip && tip->isVisible() && tip->windowType() == Qt::ToolTip)
+                    return tip;
+            }
+            return nullptr;
+        };
+        const auto underCaption = [&]() {
+            QLabel *tip = shownTip();
+            const QRect inside(window.mapToGlobal(QPoint(0, 0)), window.size());
+            const QPoint below = caption->mapToGlobal(QPoint(0, caption->height()));
+            if (!tip || tip->text() != reason)
+                return false;
+            const QRect shown = tip->geometry();
+            return shown.top() == below.y() && shown.left() >= inside.left() && shown.right() <= inside.right()
+                && shown.left() <= below.x();
+        };
+        QTRY_VERIFY(underCaption());
+        QVERIFY(shownTip()->height() >= 3 * shownTip()->fontMetrics().height());
+
+        area->verticalScrollBar()->setValue(40);
+        QTRY_VERIFY(underCaption());
+        window.move(window.pos() + QPoint(30, 20));
+        QTRY_VERIFY(underCaption());
+        area->verticalScrollBar()->setValue(300);
+        QTRY_VERIFY(!shownTip());
+        area->verticalScrollBar()->setValue(0);
+        QTRY_VERIFY(underCaption());
+        QTest::keyClick(caption, Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_VERIFY(!shownTip());
     }
 
     void greyingAndCaptionColour()

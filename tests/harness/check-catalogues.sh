@@ -1,7 +1,10 @@
 #!/bin/bash
 # Checks that every source text of both programs has a finished translation
 # in each of the six catalogues (lupdate run over the sources into copies),
-# and that each writes its colons as its language does.
+# that each writes its colons as its language does, and that a text used in
+# several places reads the same in all of them (a choice named one way on a
+# page and another way in a profile's details would seem another value),
+# unless it means two things there.
 #   check-catalogues.sh            check; list what is missing, exit 1 if any
 #   check-catalogues.sh --update   refresh resources/translations/ in place
 set -eu
@@ -71,12 +74,19 @@ if ! python3 - "${copies[@]}" <<'PY'
 import re, sys, xml.etree.ElementTree as ET
 args = sys.argv[1:]
 bad = []
+# Source texts that mean two things, so a language may say them two ways;
+# each with what tells the two apart.
+two_meanings = {
+    'Destination': 'the Basic page\'s output bin; the Printer page\'s CUPS queue',
+    'None': 'takes the gender of what it stands for (German "Keine", "Keines")',
+}
 # A colon that ends a text or comes before a blank: French writes a no-break
 # space before it, the other languages nothing.
 french_colon = re.compile(r'(?<!\u00a0):(?=\s|$)')
 other_colon = re.compile(r'\s:(?=\s|$)')
 for path, shown in zip(args[0::2], args[1::2]):
     colon = french_colon if shown.endswith('_fr.ts') else other_colon
+    said = {}
     for context in ET.parse(path).getroot().iter('context'):
         name = context.findtext('name')
         for message in context.iter('message'):
@@ -86,6 +96,12 @@ for path, shown in zip(args[0::2], args[1::2]):
                 bad.append(f'{shown}: {name}: "{message.findtext("source")}" has no finished translation')
             elif colon.search(tr.text):
                 bad.append(f'{shown}: {name}: "{tr.text}" writes its colon unlike its language')
+            else:
+                said.setdefault(message.findtext('source'), {}).setdefault(tr.text, []).append(name)
+    for source, ways in said.items():
+        if len(ways) > 1 and source not in two_meanings:
+            told = ', '.join(f'"{text}" ({" ".join(names)})' for text, names in ways.items())
+            bad.append(f'{shown}: "{source}" is translated {len(ways)} ways: {told}')
 print('\n'.join(bad)) if bad else None
 sys.exit(1 if bad else 0)
 PY

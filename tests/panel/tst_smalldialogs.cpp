@@ -338,7 +338,13 @@ private slots:
         QCOMPARE(about.windowTitle(), QStringLiteral("About"));
         QVERIFY(about.minimumSize() == about.maximumSize());
         QVERIFY(about.width() >= 480 && about.height() > 300);
-        QLabel *picture = about.findChild<QLabel *>();
+        // The box's own label, not one of the dialogs it opens.
+        QLabel *picture = nullptr;
+        for (QLabel *label : about.findChildren<QLabel *>()) {
+            if (label->window() == &about)
+                picture = label;
+        }
+        QVERIFY(picture);
         QCOMPARE(picture->pixmap(Qt::ReturnByValue).size(), QSize(483, 310));
 
         QDir().mkpath(userDataDir);

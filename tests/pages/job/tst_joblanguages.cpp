@@ -7,6 +7,13 @@
 #include "accountidlistdialog.h"
 #include "languagechild.h"
 
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionHeader>
+#include <QTableWidget>
 #include <QTranslator>
 
 using namespace jobfixture;
@@ -140,6 +147,51 @@ private slots:
             verifyTranslated(list->accountEditIdLabel->text(), "Account ID:", context);
             verifyTranslated(list->accountEditDescriptionLabel->text(), "Description:", context);
             m_page->retranslateUi();
+        }
+    }
+
+    // The list in its fixed 400x200 shows both headers' texts whole and no
+    // scroll bar across: empty and long enough to scroll down, sorted by
+    // either column (a header's sort mark takes room from its text).
+    void accountListColumnsFit()
+    {
+        Lines stored;
+        for (int id = 1; id <= 9; ++id)
+            stored << Lines::value_type(QStringLiteral("CustomAccountIDStore"),
+                                        QStringLiteral("%1=Sales %1").arg(id * 1111111));
+        for (const Lines &lines : {Lines(), stored}) {
+            load(lines);
+            click(m_page->accountingButton);
+            m_page->accountModeCombo->setCurrentIndex(1);
+            AccountIdListDialog *list = m_page->accountListDialog;
+            QTableWidget *table = list->accountTable;
+            QHeaderView *header = table->horizontalHeader();
+            m_page->accountListButton->click();
+            QVERIFY(QTest::qWaitForWindowExposed(list));
+            QCOMPARE(table->rowCount(), lines.size());
+            QCOMPARE(list->size(), QSize(400, 200));
+            for (const int sortedBy : {0, 1, 0}) {
+                if (header->sortIndicatorSection() != sortedBy)
+                    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                      QPoint(header->sectionViewportPosition(sortedBy) + 5, header->height() / 2));
+                QCOMPARE(header->sortIndicatorSection(), sortedBy);
+                const QString where = QStringLiteral("%1 entries, sorted by %2").arg(lines.size()).arg(sortedBy);
+                QVERIFY2(!table->horizontalScrollBar()->isVisible(), qPrintable(where));
+                QVERIFY2(header->sectionViewportPosition(1) + header->sectionSize(1) <= table->viewport()->width(),
+                         qPrintable(where));
+                for (int column = 0; column < 2; ++column) {
+                    QStyleOptionHeader option;
+                    option.initFrom(header);
+                    option.state |= QStyle::State_Horizontal;
+                    option.rect = QRect(0, 0, header->sectionSize(column), header->height());
+                    option.sortIndicator = column == sortedBy ? QStyleOptionHeader::SortDown : QStyleOptionHeader::None;
+                    const int label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header).width();
+                    const QString text = table->horizontalHeaderItem(column)->text();
+                    QVERIFY2(label >= header->fontMetrics().horizontalAdvance(text),
+                             qPrintable(where + QStringLiteral(": \"%1\" cut").arg(text)));
+                }
+            }
+            list->accountListButtons->button(QDialogButtonBox::Cancel)->click();
         }
     }
 };

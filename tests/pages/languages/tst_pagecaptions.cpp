@@ -3,10 +3,11 @@
 // queue picked by a click right after every other one: a caption whose
 // option the queue has shows the queue's own PPD text; one whose option it
 // lacks is greyed and shows the page's own text, without a value or a text
-// of the queue before; a section caption greys with its section. No caption
-// the PPD names reads the same as another caption of its page, and the
-// Imaging page's trapping caption stands over its box as the page's other
-// captions stand over theirs. Each language runs in a child process.
+// of the queue before, and a greyed group no button checked; a section
+// caption greys with its section. No caption the PPD names reads the same
+// as another caption of its page, and the Imaging page's trapping caption
+// stands over its box as the page's other captions stand over theirs. Each
+// language runs in a child process.
 #include "dialogsession.h"
 #include "errormark.h"
 #include "languagechild.h"
@@ -164,6 +165,12 @@ class PageCaptionChecks : public QObject
             fault(road, caption, QStringLiteral("not greyed, the queue has no such option"));
         if (shownText(widget) != caption.ownText)
             fault(road, caption, QStringLiteral("not the page's own text \"%1\"").arg(caption.ownText));
+        // The Imaging and Finishing pages show toner saving, rotation and
+        // separation off where the queue has none, whatever the queue before.
+        const bool showsOff = QStringList({"Thft", "Rotate", "Sep"}).contains(caption.keyword);
+        auto *group = qobject_cast<ZelButtonGroup *>(widget);
+        if (group && group->checkedIndex() >= 0 && !showsOff)
+            fault(road, caption, QStringLiteral("\"%1\" checked, a choice of another queue").arg(group->checkedName()));
     }
 
     bool pick(ZelDialog &dialog, const QString &queue)

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QMargins>
+#include <QSize>
+
+class QDialog;
+class QLayout;
+class QScreen;
+class QScrollArea;
+class QWidget;
+
+// Windows kept within the screen they open on: a window keeps the size it
+// is designed for where the screen's available area has room for it, else
+// it takes that room and its content scrolls, the buttons below staying in
+// view. The main window fits itself with the first four; every other dialog
+// that could outgrow a small screen is laid out by layOut and then fits by
+// itself each time it is shown.
+class ScreenFit
+{
+public:
+    // The screen the window opens on, or is on once shown: a dialog opens
+    // over its parent's window, on that window's screen; a window without a
+    // parent on its own, or, where the desktop spans several screens, on the
+    // one under the pointer.
+    static QScreen *screenOf(QWidget *window);
+    // The available area of that screen less the window's frame, as far as
+    // the platform knows it yet (handed back in frame); empty without a screen.
+    static QSize room(QWidget *window, QMargins *frame = nullptr);
+    // The wanted size bounded by the room; where a side is cut, the other
+    // one takes the scroll bar that then comes, if there is room for it.
+    static QSize fitted(const QSize &wanted, const QSize &room, int scrollBarExtent);
+    // A shown window that reaches out of the available area is moved into it.
+    static void moveInside(QWidget *window);
+
+    // Lays the dialog out as its body (the layout's content, in a scroll
+    // area without frame that scrolls only where the room is short), then
+    // the buttons below it. From then on the dialog fits the screen it opens
+    // on whenever it is shown, and again once a window manager's frame is
+    // known: a size it fixed for itself, its minimum, or with a fixed-size
+    // layout its content, bounded by the room. The layout must have no
+    // parent yet; the dialog must have no layout yet.
+    static QScrollArea *layOut(QDialog *dialog, QLayout *body, QWidget *buttons);
+};
