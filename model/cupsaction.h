@@ -54,7 +54,8 @@ public:
     // A pick, an Apply, the start's listing.
     static constexpr Bounds userAction{3000};
     // lpstat and lpoptions ask CUPS on connections of their own, beyond the
-    // action's reach: they get a limit of their own.
+    // action's reach: all the programs of one action share this much time,
+    // so a CUPS that answers the panel but not them holds the window once.
     static constexpr int programLimitMs = 30000;
 
     // What one action shares between the threads that ask for it.
@@ -103,6 +104,15 @@ public:
     // How lpstat and lpoptions run for the action: on its server, and
     // stopped with it.
     ProcessSettings programSettings() const;
+    // The program once per argument list, up to maxRunning at once, for the
+    // action (settings as programSettings gives them, perhaps with more in
+    // the environment): none is started once CUPS gave no answer in it, and
+    // each gets what is left of programLimitMs. A program killed at that
+    // limit had no answer from CUPS: the action is unanswered then, and the
+    // programs after it are not started. Results in the order of the lists;
+    // one not started is a default ProcessResult.
+    QList<ProcessResult> runPrograms(const QString &program, const QList<QStringList> &argumentLists,
+                                     const ProcessSettings &settings, int maxRunning = 1);
 
     // The destination list once asked in this action.
     std::shared_ptr<const CupsDestinationList> keptDestinations() const { return m_destinations; }

@@ -312,7 +312,13 @@ QList<QByteArray> lpstatOutputByQueue(const QByteArray &standardOutput, const QS
                 if (word.isEmpty())
                     continue;
                 const auto found = distinct.constFind(word);
-                if (found == distinct.constEnd())
+                // An instance of a queue the user's lpoptions file names
+                // ("NAME/draft") has a line of its own, which the queue's own
+                // run does not print; no queue name holds a "/".
+                const int slash = word.indexOf('/');
+                if (found == distinct.constEnd() && slash > 0 && distinct.contains(word.left(slash)))
+                    line.unasked = true;
+                else if (found == distinct.constEnd())
                     line.unasked = line.unasked || unasked.contains(word);
                 else if (!line.names.contains(found.value())) {
                     line.names.insert(found.value());

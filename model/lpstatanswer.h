@@ -17,9 +17,10 @@ QString lpstatQueueList(const QStringList &queueNames);
 // that reads like a queue's line). Nothing for any name when no reading fits
 // the answer. lpstat also lists every queue whose name, ignoring ASCII case,
 // joins consecutive items of the list by their commas (for a name with a
-// comma, its pieces as well): a line holding such a name as a word belongs to
-// no queue asked and ends the lines of the one before it, unless the lines
-// after it show it to be part of a state message.
+// comma, its pieces as well), and an instance of a queue that the user's
+// lpoptions file names ("NAME/draft"): a line holding such a name as a word
+// belongs to no queue asked and ends the lines of the one before it, unless
+// the lines after it show it to be part of a state message.
 QList<QByteArray> lpstatOutputByQueue(const QByteArray &standardOutput, const QStringList &queueNames);
 
 // lpstat's sentence about a queue, from the lines its own "lpstat -pNAME"

@@ -9,30 +9,22 @@ class CupsAction;
 // The state of one queue as "Idle", "Paused" or "Printing" (translated, in
 // the QObject context), from "lpstat -pNAME" in whatever language lpstat
 // speaks, read from lpstat's sentence about the queue
-// (printerStateFromLines). The queue name goes to lpstat attached to its switch, never
-// through a shell; a queue named "all" as "-pall,all", since "-pall" lists
-// every queue. Where lpstat also lists other queues (a name with a comma
-// brings its pieces, "all,all" the queue "all") only the queue's own lines
-// count. lpstat that cannot be run, or that fails (an unknown queue), and an
-// answer without lines that are surely the queue's own, answer
+// (printerStateFromLines), asked in the action: on its server, not run once
+// CUPS gave no answer in it, within its programs' time and stopped with it.
+// The queue name goes to lpstat attached to its switch, never through a
+// shell; a queue named "all" as "-pall,all", since "-pall" lists every queue.
+// Where lpstat also lists other queues (a name with a comma brings its
+// pieces, "all,all" the queue "all") only the queue's own lines count. lpstat
+// that cannot be run, or that fails (an unknown queue), and an answer without
+// lines that are surely the queue's own, answer
 // "Error: Printer does not exist or lpstat failed.".
-QString printerState(const QString &queueName);
-// The longest list of names, in bytes, that one lpstat started now can take:
-// within the system's limit for one argument and for the whole command line
-// with this process's environment, with room to spare.
-int lpstatListRoom();
-// printerState of every name, in the same order, at about the cost of one
-// lpstat run: one "lpstat -pA,B,C" asks for all the queues at once, and its
-// answer is split into what each queue's own run prints. A list longer than
-// listRoom bytes (names and commas) is asked in several runs. A run whose
-// query fails (a queue that is gone) gets one run per queue instead, and so
-// does each queue whose lines the answer cannot tell apart from another's;
-// all runs of a call go together.
-QStringList printerStates(const QStringList &queueNames, int listRoom = lpstatListRoom());
-// The same for an action: on its server, not run once CUPS gave no answer
-// in it, stopped with it, and an lpstat killed at its limit leaves it
-// unanswered.
-QStringList printerStates(CupsAction &action, const QStringList &queueNames, int listRoom = lpstatListRoom());
+QString printerState(CupsAction &action, const QString &queueName);
+// printerState of every name, in the same order, from one "lpstat -p" for
+// every queue CUPS has, its answer split by the names of all the action's
+// destinations into what each queue's own run prints. A queue whose lines
+// the answer cannot tell apart from another's, or that the list lacks, gets
+// a run of its own; those runs go together.
+QStringList printerStates(CupsAction &action, const QStringList &queueNames);
 // The state word for lpstat's output (line feeds already dropped), or the
 // output itself when no word matches.
 QString printerStateText(const QString &output);

@@ -49,9 +49,9 @@ QStringList LpoptionsCommand::arguments(const QString &queueName, const QStringL
     return arguments;
 }
 
-ProcessResult LpoptionsCommand::run(const QStringList &arguments, int timeout, const ProcessSettings &settings)
+ProcessResult LpoptionsCommand::run(const QStringList &arguments, int timeout)
 {
-    return ProcessRunner::run(QStringLiteral("lpoptions"), arguments, timeout, QByteArray(), settings);
+    return ProcessRunner::run(QStringLiteral("lpoptions"), arguments, timeout);
 }
 
 LpoptionsCommand::Outcome LpoptionsCommand::readBack(CupsAction &action, const QString &queueName,
@@ -70,7 +70,7 @@ LpoptionsCommand::Outcome LpoptionsCommand::readBack(CupsAction &action, const Q
 }
 
 LpoptionsCommand::Outcome LpoptionsCommand::apply(CupsAction &action, OptionStore &store,
-                                                  const SettingsSnapshot &snapshot, int timeout)
+                                                  const SettingsSnapshot &snapshot)
 {
     const QString queueName = store.printerName();
     {
@@ -86,14 +86,13 @@ LpoptionsCommand::Outcome LpoptionsCommand::apply(CupsAction &action, OptionStor
             return Outcome::NotTaken;
         }
     }
+    const QStringList words = arguments(queueName, store.ppdKeywords(), snapshot);
+    // Not started once CUPS gave no answer, nor once the action's other
+    // programs took its programs' time.
+    const ProcessResult result =
+        action.runPrograms(QStringLiteral("lpoptions"), {words}, action.programSettings()).first();
     if (!action.answered())
         return Outcome::Unanswered;
-    const QStringList words = arguments(queueName, store.ppdKeywords(), snapshot);
-    const ProcessResult result = run(words, timeout, action.programSettings());
-    if (result.started && !result.finished) {
-        action.setUnanswered();
-        return Outcome::Unanswered;
-    }
     const bool ran = result.succeeded();
     // An lpoptions that exits 0 may have written nothing, as when CUPS went
     // away under it; one that failed may have found the values there already.

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "cupsaction.h"
 #include "processrunner.h"
 #include "settingsfile.h"
 
 #include <QString>
 #include <QStringList>
 
-class CupsAction;
 class OptionStore;
 
 // Makes the PPD options the user's default options for a queue through
@@ -15,8 +15,6 @@ class OptionStore;
 class LpoptionsCommand
 {
 public:
-    static constexpr int timeoutMs = 30000;
-
     // What became of the settings sent to a queue.
     enum class Outcome {
         Taken,       // the queue's user defaults hold them
@@ -42,10 +40,10 @@ public:
     static QStringList arguments(const QString &queueName, const QStringList &keywords,
                                  const SettingsSnapshot &snapshot);
 
-    // lpoptions run with the arguments; it succeeded only when it ended by
-    // itself in time with status 0.
-    static ProcessResult run(const QStringList &arguments, int timeout = timeoutMs,
-                             const ProcessSettings &settings = ProcessSettings());
+    // lpoptions run with the arguments, outside any action (an action's
+    // runs go through apply); it succeeded only when it ended by itself in
+    // time with status 0.
+    static ProcessResult run(const QStringList &arguments, int timeout = CupsAction::programLimitMs);
 
     // After a run with the arguments: whether the queue's user defaults now
     // hold what each "-o" set, as lpoptions read it.
@@ -55,10 +53,9 @@ public:
     // keywords, lpoptions with the snapshot's values, then the read-back.
     // The keywords are the store's while CUPS says its PPD has not changed;
     // those of a changed one (the root road rewrites it) become the store's.
-    // lpoptions is not started once CUPS gave no answer in the action; it
-    // goes to the action's server with a limit of its own, and killed at that
-    // limit it had no answer from CUPS. Taken only when the run succeeded
-    // too.
-    static Outcome apply(CupsAction &action, OptionStore &store, const SettingsSnapshot &snapshot,
-                         int timeout = timeoutMs);
+    // lpoptions runs for the action (CupsAction::runPrograms): on its
+    // server, within what its programs left of their time, not started once
+    // CUPS gave no answer in it; killed at that limit it had no answer from
+    // CUPS. Taken only when the run succeeded too.
+    static Outcome apply(CupsAction &action, OptionStore &store, const SettingsSnapshot &snapshot);
 };

@@ -157,23 +157,19 @@ void PrinterTab::showListing(const QueueListing &listing)
         printerTable->setItem(row, 0, new QTableWidgetItem(name));
         printerTable->setItem(row, 1, new QTableWidgetItem(deviceUris.value(name)));
     }
-    if (listing.states.size() != listing.queues.size()) {
-        fillStatusColumn(nullptr);
-        return;
-    }
     for (int row = 0; row < listing.states.size(); ++row)
         printerTable->setItem(row, 2, new QTableWidgetItem(listing.states.at(row)));
 }
 
 // Every row's state at once: one lpstat asks for all of them.
-void PrinterTab::fillStatusColumn(CupsAction *action)
+void PrinterTab::fillStatusColumn(CupsAction &action)
 {
     // lpstat: without an action of a scope that shows it already.
     const BusyCursor busy;
     QStringList names;
     for (int row = 0; row < printerTable->rowCount(); ++row)
         names.append(rowQueueName(row));
-    const QStringList states = action ? printerStates(*action, names) : printerStates(names);
+    const QStringList states = printerStates(action, names);
     for (int row = 0; row < printerTable->rowCount(); ++row)
         printerTable->setItem(row, 2, new QTableWidgetItem(states.at(row)));
 }
@@ -192,10 +188,12 @@ bool PrinterTab::reloadPrinters()
 
 bool PrinterTab::reloadPrinters(CupsAction &action)
 {
-    const QueueListing listing = MakerQueues::list(action);
+    QueueListing listing = MakerQueues::list(action);
     copyFailed = listing.copyFailed;
-    if (listing.answered)
+    if (listing.answered) {
+        listing.states = printerStates(action, listing.queues);
         showNewListing(listing);
+    }
     return listing.answered;
 }
 
@@ -468,17 +466,7 @@ bool PrinterTab::isSupported()
     return true;
 }
 
-void PrinterTab::retranslateUi()
-{
-    retranslateTexts(nullptr);
-}
-
 void PrinterTab::retranslateUi(CupsAction &action)
-{
-    retranslateTexts(&action);
-}
-
-void PrinterTab::retranslateTexts(CupsAction *action)
 {
     printerTable->setHorizontalHeaderLabels({tr("Printers"), tr("Destination"), tr("Status")});
     pageTitle = tr("Printer");

@@ -35,8 +35,9 @@ public:
     QIcon constraintIcon() override;
     bool isSupported() override;
     void reload() override;
-    void retranslateUi() override;
-    // The same, with the Status words asked in the action.
+    // Tab::retranslateUi with the Status words asked in the action: the page
+    // has no form without one, so lpstat never goes to whatever server
+    // libcups would name by then.
     void retranslateUi(CupsAction &action);
     // Marks the store's choices from the installable-option widgets as they
     // stand, without reloading them.
@@ -48,6 +49,7 @@ public:
     // when CUPS gave no answer: the table, its selection and
     // knownPrinterNames then stay as they were.
     bool reloadPrinters(CupsAction &action);
+    // The same in an action of its own on the page's server.
     bool reloadPrinters();
     // The page lists the queues in a thread of its own from the start, so
     // the window is usable at once whatever the number of queues and however
@@ -96,7 +98,7 @@ private:
     // A row per listed queue with its device URI and state; the listing's
     // names become knownPrinterNames.
     void showListing(const QueueListing &listing);
-    // The table rebuilt from a listing that had an answer.
+    // The table rebuilt from a listing that had an answer, with its states.
     void showNewListing(const QueueListing &listing);
     // A listing with the Status words in a worker thread, unless one runs,
     // and its result taken in once it is done: at the start, and while
@@ -104,9 +106,8 @@ private:
     void listInWorker();
     void takeWorkerListing();
     // Column 2 of every row: the state of the row's queue, asked in the
-    // action when there is one.
-    void fillStatusColumn(CupsAction *action);
-    void retranslateTexts(CupsAction *action);
+    // action.
+    void fillStatusColumn(CupsAction &action);
     void buildInstallableOptions();
     void removeOptionWidgets();
     // "True"/"False" for a check box, the shown text for a combo box.

@@ -291,12 +291,6 @@ void ZelDialog::updateTabEnabled(Tab *page)
     tabWidget->bar()->setTabText(index, tabWidget->tabText(index));
 }
 
-QSet<QString> ZelDialog::installedPrinterNames(bool *answered)
-{
-    CupsAction cups;
-    return installedPrinterNames(cups, answered);
-}
-
 QSet<QString> ZelDialog::installedPrinterNames(CupsAction &action, bool *answered)
 {
     const CupsDestinations dests(action);

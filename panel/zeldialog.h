@@ -52,7 +52,6 @@ public:
     // The names of all CUPS destinations (CUPS's own queues and classes, not
     // printers found on the network); answered, when given, is set to false
     // when CUPS gave no answer (the set is empty then).
-    static QSet<QString> installedPrinterNames(bool *answered = nullptr);
     static QSet<QString> installedPrinterNames(CupsAction &action, bool *answered = nullptr);
     void applyTabStyle();
     void storeInstalledOptions();

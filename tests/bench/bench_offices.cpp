@@ -14,13 +14,17 @@
 //      hold the window (capped);
 //   e  behind cups-relay.py --hold 1.5 (a slow server that answers): whether
 //      an Apply and a first pick of a queue without settings succeed, and
-//      how long they take.
+//      how long they take;
+//   sN, rN  a printer switch at N maker queues (s500: locally, under
+//      with-avahi.sh to have browses answered; r500: behind cups-relay.py
+//      --hold 0.1), with the browses begun in the panel and in its programs;
+//      not among the cases run by default.
 // A start is timed in a process of its own (as a user starts the panel),
 // from constructing ZelDialog to show() returned and the event loop run
 // once; the queues listed is timed from the same moment. Medians over the
 // rounds, with the smallest and largest.
 // Run by hand as an ordinary user (the panel refuses root):
-//   build/tests/bench/bench_offices [--smoke] [--rounds N] [--cap SECONDS] [a|b|c|c500|c3000|d|e ...]
+//   build/tests/bench/bench_offices [--smoke] [--rounds N] [--cap SECONDS] [a|b|c|c500|c3000|d|e|sN|rN ...]
 // --smoke: one round, a cap of 5 s and, unless cases are named, the quick
 // ones (a, c20, d): the suite's check that the bench still works.
 #include <QApplication>
@@ -45,6 +49,7 @@
 #include "benchuser.h"
 #include "boxrecorder.h"
 #include "browsecounter.h"
+#include "childbrowses.h"
 #include "generaltab.h"
 #include "owncups.h"
 #include "paneldriver.h"
@@ -828,6 +833,74 @@ int caseC(const Settings &settings, int queues)
     return 0;
 }
 
+// Printer switches between two queues that have their settings, at the
+// given number of maker queues, locally or behind the 0.1 s relay: each
+// switch's time, and the browses libcups began in the panel and in its
+// programs (a library preloaded into them; a browse counts where they could
+// reach the system bus, as under with-avahi.sh).
+int caseSwitch(const Settings &settings, int queues, bool far)
+{
+    const QStringList names = queueNames(QStringLiteral("Bench_Switch_"), 1, qMax(2, queues), 4);
+    OwnCups cups;
+    if (!startCups(cups, officeQueues(names.mid(0, 1))) || !addQueuesDirectly(cups, names.first(), names.mid(1)))
+        return 1;
+    Relay relay;
+    if (far && !relay.start(cups.port, {QStringLiteral("--hold"), QStringLiteral("0.1")})) {
+        out() << "cups-relay.py did not start\n";
+        return 1;
+    }
+    qputenv("CUPS_SERVER", far ? relay.server() : cups.server);
+    ChildBrowses children;
+    if (!children.start(false)) {
+        out() << "no browse counter for the programs: " << children.whyNot << "\n";
+        return 1;
+    }
+    heading(QStringLiteral("(%1) a printer switch at %2 maker queues%3")
+                .arg(far ? QStringLiteral("r") : QStringLiteral("s"))
+                .arg(names.size())
+                .arg(far ? QStringLiteral(", behind cups-relay.py --hold 0.1") : QStringLiteral(", locally")));
+    spin(settleMs);
+    BoxRecorder recorder;
+    ZelDialog dialog;
+    dialog.show();
+    if (!waitListed(dialog, settings.capMs())) {
+        note(QStringLiteral("no queues listed"));
+        return 1;
+    }
+    const QStringList pair = {names.at(names.size() / 3), names.at(2 * names.size() / 3)};
+    // Both picked once: the first pick of a queue writes its settings.
+    for (const QString &queue : pair)
+        timedPick(dialog, recorder, queue, settings.capMs());
+    spin(settleMs);
+    QVector<qint64> switched, panelBrowses, childBrowses, requests;
+    QStringList picked, browsers;
+    for (int i = 0; i < settings.rounds; ++i) {
+        const QString queue = pair.at(i % 2);
+        const int childMark = children.mark();
+        const int relayMark = far ? relay.mark() : 0;
+        const Outcome outcome = timedPick(dialog, recorder, queue, settings.capMs());
+        switched << outcome.doneMs;
+        panelBrowses << outcome.browses;
+        const QStringList began = children.browsersSince(childMark);
+        childBrowses << began.size();
+        browsers << began;
+        if (far)
+            requests << relay.countsSince(relayMark).requests();
+        picked << (paneldriver::pickedPrinter(dialog) == paneldriver::pickedShowing(queue) ? QStringLiteral("picked")
+                                                                                          : boxText(outcome.boxes));
+    }
+    row(QStringLiteral("printer switch (a click on the other queue)"), switched);
+    row(QStringLiteral("  browses libcups began in the panel"), panelBrowses, QString());
+    row(QStringLiteral("  browses begun in its programs, with a system bus"), childBrowses, QString());
+    if (far)
+        row(QStringLiteral("  requests through the relay, everyone's"), requests, QString());
+    browsers.removeDuplicates();
+    note(QStringLiteral("programs that browsed: ") + (browsers.isEmpty() ? QStringLiteral("none") : browsers.join(' ')));
+    note(QStringLiteral("switch: ") + tally(picked));
+    cups.stop();
+    return 0;
+}
+
 // One action in a child after the relay on a fixed port took the given modes.
 void swappedRows(const Settings &settings, OwnCups &cups, const QStringList &modes, const QString &mode,
                  const QString &queue, const QString &what, int rounds)
@@ -919,6 +992,9 @@ int runCase(const QString &name, const Settings &settings)
         return 1;
     const QRegularExpression sized(QStringLiteral("^c(\\d+)$"));
     const QRegularExpressionMatch size = sized.match(name);
+    const QRegularExpressionMatch switchSize = QRegularExpression(QStringLiteral("^([sr])(\\d+)$")).match(name);
+    if (switchSize.hasMatch())
+        return caseSwitch(settings, switchSize.captured(2).toInt(), switchSize.captured(1) == QLatin1String("r"));
     if (name == QLatin1String("a"))
         return caseA(settings);
     if (name == QLatin1String("b"))

@@ -149,6 +149,14 @@ private slots:
         QTest::newRow("all, asked as all,all")
             << QByteArray("printer all " + paused + "printer all,all is idle.\n") << QStringList{"all"}
             << QList<QByteArray>{"printer all " + paused};
+        // The user's own instances of a queue have lines of their own, which
+        // the queue's own run leaves out.
+        QTest::newRow("an instance after its queue")
+            << QByteArray("printer A " + paused + "printer A/draft " + paused + "printer B is idle.\n")
+            << QStringList{"A", "B"} << QList<QByteArray>{"printer A " + paused, "printer B is idle.\n"};
+        QTest::newRow("an instance of the last queue")
+            << QByteArray("printer A is idle.\nprinter B is idle.\nprinter B/x is idle.\n") << QStringList{"A", "B"}
+            << QList<QByteArray>{"printer A is idle.\n", "printer B is idle.\n"};
         // Followed by a line that cannot be a header, it cannot be one.
         QTest::newRow("a reason line naming such a queue")
             << QByteArray("printer Q2 disabled since Mon -\n\tOut of paper\nsee Q2,x\nthen tray 2\nprinter x is idle.\n")

@@ -1,5 +1,8 @@
 #include <QtTest>
 
+#include "childbrowses.h"
+#include "cupsaction.h"
+#include "cupsdestinations.h"
 #include "lpstatanswer.h"
 #include "processrunner.h"
 #include "queuepause.h"
@@ -21,6 +24,31 @@ QList<QPair<QString, QString>> sampleStates()
     const QString error = QStringLiteral("Error: Printer does not exist or lpstat failed.");
     return {{"Quorvan_Office", "Idle"}, {"-Dash", "Paused"}, {"Cost$Center", "Idle"}, {"NoSuchQueue", error},
             {"", error}, {QString::fromUtf8("Quorvan_B\xc3\xbcro"), "Idle"}, {"-NoSuchQueue", error}};
+}
+
+// Asked as the panel asks them, each call an action of its own on the
+// server CUPS_SERVER names.
+QString stateAlone(const QString &queue)
+{
+    CupsAction cups;
+    return printerState(cups, queue);
+}
+
+QStringList statesTogether(const QStringList &names)
+{
+    CupsAction cups;
+    return printerStates(cups, names);
+}
+
+// Every queue and class of the server, as lpstat -p lists them.
+QStringList everyQueue()
+{
+    CupsAction cups;
+    const CupsDestinations destinations(cups);
+    QStringList names;
+    for (int i = 0; i < destinations.count(); ++i)
+        names << destinations.name(i);
+    return names;
 }
 
 } // namespace
@@ -172,10 +200,10 @@ private:
     {
         QElapsedTimer timer;
         timer.start();
-        QString state = printerState(queue);
+        QString state = stateAlone(queue);
         while (state != want && timer.elapsed() < timeoutMs) {
             QThread::msleep(200);
-            state = printerState(queue);
+            state = stateAlone(queue);
         }
         return state;
     }
@@ -269,35 +297,35 @@ private slots:
 
     void idleQueue()
     {
-        QCOMPARE(printerState("Quorvan_Office"), QString("Idle"));
+        QCOMPARE(stateAlone("Quorvan_Office"), QString("Idle"));
     }
 
     void nameWithDollar()
     {
         // Through a shell "$Center" would vanish and lpstat ask for "Cost".
-        QCOMPARE(printerState("Cost$Center"), QString("Idle"));
+        QCOMPARE(stateAlone("Cost$Center"), QString("Idle"));
     }
 
     void disabledQueue()
     {
         QVERIFY(runTool("cupsdisable", {"Cost$Center"}));
-        const QString paused = printerState("Cost$Center");
+        const QString paused = stateAlone("Cost$Center");
         QVERIFY(runTool("cupsenable", {"Cost$Center"}));
         QCOMPARE(paused, QString("Paused"));
-        QCOMPARE(printerState("Cost$Center"), QString("Idle"));
+        QCOMPARE(stateAlone("Cost$Center"), QString("Idle"));
     }
 
     // A name that begins with "-" is a queue name, not options: alone after
     // "-p", lpstat listed every queue and the first one's state was shown.
     void nameWithLeadingDash()
     {
-        QCOMPARE(printerState("-Dash"), QString("Idle"));
+        QCOMPARE(stateAlone("-Dash"), QString("Idle"));
         QString error;
         QVERIFY2(queuepause::setPaused("-Dash", true, &error), qPrintable(error));
-        const QString paused = printerState("-Dash");
+        const QString paused = stateAlone("-Dash");
         QVERIFY2(queuepause::setPaused("-Dash", false, &error), qPrintable(error));
         QCOMPARE(paused, QString("Paused"));
-        QCOMPARE(printerState("-Dash"), QString("Idle"));
+        QCOMPARE(stateAlone("-Dash"), QString("Idle"));
     }
 
     // lpstat takes the list "all" for every queue, whose first state word
@@ -328,11 +356,11 @@ private slots:
         QString error;
         QVERIFY2(queuepause::setPaused("all", true, &error, "Out of paper"), qPrintable(error));
         // "-Dash" is listed before "all", and is idle.
-        QCOMPARE(printerState("-Dash"), QString("Idle"));
-        QCOMPARE(printerStates(names), expected);
+        QCOMPARE(stateAlone("-Dash"), QString("Idle"));
+        QCOMPARE(statesTogether(names), expected);
         QStringList oneByOne;
         for (const QString &name : names)
-            oneByOne << printerState(name);
+            oneByOne << stateAlone(name);
         QCOMPARE(oneByOne, expected);
     }
 
@@ -386,29 +414,39 @@ private slots:
             QVERIFY2(queuepause::setPaused(name, true, &error), qPrintable(error));
         QStringList oneByOne;
         for (const QString &name : names)
-            oneByOne << printerState(name);
+            oneByOne << stateAlone(name);
         QCOMPARE(oneByOne, expected);
-        QCOMPARE(printerStates(names), expected);
+        QCOMPARE(statesTogether(names), expected);
     }
 
-    // Beside a queue that the list names by two of its names, the sample
-    // queues and the two keep one lpstat run, each part what the queue's own
-    // run prints. A stand-in first on the child's PATH counts the runs.
-    void commaQueueKeepsTheListsRun_data()
+    // Beside a queue whose name joins two others' by a comma, or instances
+    // of queues that the user's lpoptions file names (lpstat gives each a
+    // line of its own), the sample queues and the two keep the one lpstat
+    // run for every queue, each part what the queue's own run prints. A
+    // stand-in first on the child's PATH counts the runs.
+    void everyQueueKeepsTheOneRun_data()
     {
-        QTest::addColumn<QString>("listed");
-        QTest::newRow("Q2,x") << "Q2,x";
-        QTest::newRow("another case") << "q2,X";
+        QTest::addColumn<QStringList>("added");
+        QTest::addColumn<QByteArray>("lpoptions");
+        QTest::newRow("a name joining two by a comma") << QStringList{"Q2", "x", "Q2,x"} << QByteArray();
+        QTest::newRow("such a name in another case") << QStringList{"Q2", "x", "q2,X"} << QByteArray();
+        QTest::newRow("instances in the user's lpoptions")
+            << QStringList{"Q2", "x"} << QByteArray("Dest Q2/draft Duplex=None\nDest x/y\n");
     }
 
-    void commaQueueKeepsTheListsRun()
+    void everyQueueKeepsTheOneRun()
     {
-        QFETCH(QString, listed);
+        QFETCH(QStringList, added);
+        QFETCH(QByteArray, lpoptions);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         QVERIFY(writeCountingLpstat(dir.path() + "/bin"));
+        QVERIFY(QDir().mkpath(dir.path() + "/home/.cups"));
+        QFile options(dir.path() + "/home/.cups/lpoptions");
+        QVERIFY(options.open(QIODevice::WriteOnly) && options.write(lpoptions) == lpoptions.size());
+        options.close();
         QueueRestorer restorer;
-        for (const QString &name : QStringList{"Q2", "x", listed}) {
+        for (const QString &name : added) {
             restorer.added << name;
             QVERIFY(addOfficeQueue(name));
         }
@@ -420,7 +458,7 @@ private slots:
             QString::fromLocal8Bit(qgetenv("HALVANE_CUPS_QUEUES")).split(' ', Qt::SkipEmptyParts) + QStringList{"Q2", "x"};
         const ProcessResult child = ProcessRunner::run(
             "env",
-            {"PATH=" + dir.path() + "/bin:" + QString::fromLocal8Bit(qgetenv("PATH")),
+            {"PATH=" + dir.path() + "/bin:" + QString::fromLocal8Bit(qgetenv("PATH")), "HOME=" + dir.path() + "/home",
              "HALVANE_LPSTAT_LOG=" + dir.path() + "/runs", "HALVANE_QUERY_PROBE=" + names.join(' '),
              QCoreApplication::applicationFilePath()},
             60000);
@@ -442,18 +480,12 @@ private slots:
     {
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QStringList>("expected");
-        QTest::addColumn<int>("listRoom");
         QStringList names, expected;
         for (const auto &sample : sampleStates()) {
             names << sample.first;
             expected << sample.second;
         }
-        QTest::newRow("sample names") << names << expected << lpstatListRoom();
-        // A run with a queue that is gone falls back to runs of its own;
-        // the others keep their one query. 30 bytes take two of the sample
-        // names at a time, 40 three.
-        QTest::newRow("lists of 30 bytes") << names << expected << 30;
-        QTest::newRow("lists of 40 bytes") << names << expected << 40;
+        QTest::newRow("sample names") << names << expected;
         // Rotated each time, so every kind stands at many places.
         QStringList manyNames, manyExpected;
         for (int round = 0; round < 6; ++round) {
@@ -462,21 +494,20 @@ private slots:
                 manyExpected << expected.at((i + round) % names.size());
             }
         }
-        QTest::newRow("42 names") << manyNames << manyExpected << lpstatListRoom();
-        QTest::newRow("no names") << QStringList() << QStringList() << lpstatListRoom();
+        QTest::newRow("42 names") << manyNames << manyExpected;
+        QTest::newRow("no names") << QStringList() << QStringList();
     }
 
     void statesOfAListAreThoseOneByOne()
     {
         QFETCH(QStringList, names);
         QFETCH(QStringList, expected);
-        QFETCH(int, listRoom);
         QString error;
         QVERIFY2(queuepause::setPaused("-Dash", true, &error), qPrintable(error));
-        const QStringList together = printerStates(names, listRoom);
+        const QStringList together = statesTogether(names);
         QStringList oneByOne;
         for (const QString &name : names)
-            oneByOne << printerState(name);
+            oneByOne << stateAlone(name);
         QVERIFY2(queuepause::setPaused("-Dash", false, &error), qPrintable(error));
         QCOMPARE(together, oneByOne);
         QCOMPARE(together, expected);
@@ -573,64 +604,6 @@ private slots:
             QCOMPARE(report.value("state " + names.at(i)), QStringList{names.at(i) == "la" ? "Paused" : "Idle"});
     }
 
-    // Each lpstat asks cupsd for every queue, so the whole list goes to one
-    // run as long as the command line takes it (211 names gave two runs), and
-    // a longer list to as few runs as the room for one allows, each of which
-    // starts; a list 16 KiB past that room is too long to start, so the room
-    // is near the limit. With the system's limits, and with a 512 KiB stack
-    // and a 100 kB environment, which leave room for a few kilobytes. A
-    // stand-in first on the child's PATH counts the runs.
-    void longListsKeepOneRun_data()
-    {
-        QTest::addColumn<QString>("names"); // cycled
-        QTest::addColumn<QString>("count"); // names, or rooms' worth with "r"
-        QTest::addColumn<int>("stackKiB");  // 0: as it is
-        QTest::addColumn<int>("fillBytes"); // environment added
-        const QString samples = qEnvironmentVariable("HALVANE_CUPS_QUEUES");
-        QTest::newRow("211 names") << samples << "211" << 0 << 0;
-        // Names of one length, so the fewest runs are easy to count.
-        QTest::newRow("past one argument's limit") << "Quorvan_Office" << "2.5r" << 0 << 0;
-        QTest::newRow("small stack, large environment") << "Quorvan_Office" << "3.5r" << 512 << 100000;
-    }
-
-    void longListsKeepOneRun()
-    {
-        QFETCH(QString, names);
-        QFETCH(QString, count);
-        QFETCH(int, stackKiB);
-        QFETCH(int, fillBytes);
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        QVERIFY(writeCountingLpstat(dir.path() + "/bin"));
-        QStringList command{"env",
-                            "PATH=" + dir.path() + "/bin:" + qEnvironmentVariable("PATH"),
-                            "HALVANE_LPSTAT_LOG=" + dir.path() + "/runs",
-                            "HALVANE_ROOM_PROBE=" + count,
-                            "HALVANE_ROOM_NAMES=" + names,
-                            "HALVANE_FILL=" + QString(fillBytes, 'x'),
-                            QCoreApplication::applicationFilePath()};
-        // No name goes through the shell: it only lowers the stack limit.
-        if (stackKiB > 0)
-            command = QStringList{"-c", "ulimit -s " + QString::number(stackKiB) + " && exec \"$@\"", "sh"} + command;
-        const ProcessResult child = ProcessRunner::run(stackKiB > 0 ? "sh" : "env",
-                                                       stackKiB > 0 ? command : command.mid(1), 120000);
-        QVERIFY2(child.succeeded(), child.standardError.constData());
-        QHash<QString, qint64> report;
-        for (const QString &line : QString::fromUtf8(child.standardOutput).split('\n', Qt::SkipEmptyParts))
-            report.insert(line.section(' ', 0, 0), line.section(' ', 1).toLongLong());
-        const qint64 room = report.value("room");
-        const qint64 listed = report.value("names");
-        qInfo("room %lld bytes, %lld names, %lld runs", room, listed, report.value("runs"));
-        QVERIFY(room > 1000);
-        if (stackKiB > 0)
-            QVERIFY2(room < 30000, "the stack limit made no difference");
-        // Names of one length: each run takes as many as fit.
-        const qint64 perRun = names.contains(' ') ? listed : (room + 1) / (names.toUtf8().size() + 1);
-        QCOMPARE(report.value("runs"), (listed + perRun - 1) / perRun);
-        QCOMPARE(report.value("wrong"), 0);
-        QCOMPARE(report.value("over"), 0);
-    }
-
     // lpstat in German: the list's states are still the names' own, word
     // for word. The locale is read once per process: a child asks.
     void statesOfAListUnderAnotherLocale()
@@ -675,7 +648,7 @@ private slots:
     void unknownQueueAnswersTheErrorText()
     {
         QFETCH(QString, queue);
-        QCOMPARE(printerState(queue), QString("Error: Printer does not exist or lpstat failed."));
+        QCOMPARE(stateAlone(queue), QString("Error: Printer does not exist or lpstat failed."));
     }
 
     void nameIsNeverRunByAShell()
@@ -684,10 +657,44 @@ private slots:
         QVERIFY(dir.isValid());
         const QString oldCwd = QDir::currentPath();
         QVERIFY(QDir::setCurrent(dir.path()));
-        const QString state = printerState("Q`touch${IFS}pwned`;touch${IFS}pwned2;$(touch${IFS}pwned3)");
+        const QString state = stateAlone("Q`touch${IFS}pwned`;touch${IFS}pwned2;$(touch${IFS}pwned3)");
         QDir::setCurrent(oldCwd);
         QCOMPARE(state, QString("Error: Printer does not exist or lpstat failed."));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+    }
+
+    // lpstat browses the network for printers wherever libcups hands it the
+    // destination list ("-p" alone and a list of names; a name CUPS does not
+    // know as well), up to a quarter of a second a run on a desktop, and
+    // prints none of them: the Status words come from runs that browse
+    // nothing. The counter preloaded into lpstat sees the browse of such a
+    // run made as before.
+    void lpstatRunsBrowseNothing()
+    {
+        ChildBrowses browses;
+        QVERIFY2(browses.start(), qPrintable(browses.whyNot));
+        int mark = browses.mark();
+        QVERIFY(ProcessRunner::run(tool("lpstat"), {"-pQuorvan_Office,Cost$Center"}).succeeded());
+        QCOMPARE(browses.browsersSince(mark), QStringList{"lpstat"});
+
+        QString error;
+        QVERIFY2(queuepause::setPaused("-Dash", true, &error), qPrintable(error));
+        mark = browses.mark();
+        QStringList names, expected;
+        for (const auto &sample : sampleStates()) {
+            names << sample.first;
+            expected << sample.second;
+        }
+        const QStringList together = statesTogether(names);
+        QStringList oneByOne;
+        for (const QString &name : names)
+            oneByOne << stateAlone(name);
+        QVERIFY2(queuepause::setPaused("-Dash", false, &error), qPrintable(error));
+        QCOMPARE(together, expected);
+        QCOMPARE(oneByOne, expected);
+        // The library was in those runs too.
+        QVERIFY(browses.callersSince(mark).contains("lpstat"));
+        QCOMPARE(browses.browsersSince(mark), QStringList());
     }
 
     void printingQueue()
@@ -847,7 +854,7 @@ private slots:
         QVERIFY(empty.isValid());
         const QByteArray oldPath = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(empty.path()));
-        const QString state = printerState("Quorvan_Office");
+        const QString state = stateAlone("Quorvan_Office");
         qputenv("PATH", oldPath);
         QCOMPARE(state, QString("Error: Printer does not exist or lpstat failed."));
     }
@@ -857,8 +864,8 @@ private slots:
 // prints which way the split went.
 static int splitProbe()
 {
-    const QStringList queues = QString::fromLocal8Bit(qgetenv("HALVANE_CUPS_QUEUES")).split(' ', Qt::SkipEmptyParts);
-    const ProcessResult listed = ProcessRunner::run("lpstat", {"-p" + queues.join(',')});
+    const QStringList queues = everyQueue();
+    const ProcessResult listed = ProcessRunner::run("lpstat", {"-p"});
     if (!listed.succeeded()) {
         std::fprintf(stderr, "lpstat for all failed: %s\n", listed.standardError.constData());
         return 1;
@@ -884,19 +891,23 @@ static int splitProbe()
 
 // Asks for the states of the names the variable lists, as the Status column
 // does, and reports how many lpstat runs that took; then checks every part
-// the split of the list's answer gives against the queue's own run.
+// the split of the answer for every queue gives against the queue's own run.
 static int queryProbe()
 {
     const QStringList names = qEnvironmentVariable("HALVANE_QUERY_PROBE").split(' ', Qt::SkipEmptyParts);
-    const QStringList together = printerStates(names);
+    const QStringList together = statesTogether(names);
     QFile log(qEnvironmentVariable("HALVANE_LPSTAT_LOG"));
     const int runs = log.open(QIODevice::ReadOnly) ? log.readAll().count('\n') : 0;
-    const ProcessResult listed = ProcessRunner::run("lpstat", {"-p" + names.join(',')});
+    const ProcessResult listed = ProcessRunner::run("lpstat", {"-p"});
     if (!listed.succeeded()) {
         std::fprintf(stderr, "lpstat for all failed: %s\n", listed.standardError.constData());
         return 1;
     }
-    const QList<QByteArray> parts = lpstatOutputByQueue(listed.standardOutput, names);
+    const QStringList all = everyQueue();
+    const QList<QByteArray> allParts = lpstatOutputByQueue(listed.standardOutput, all);
+    QList<QByteArray> parts;
+    for (const QString &name : names)
+        parts << allParts.value(all.indexOf(name));
     QStringList unresolved;
     QList<QList<QByteArray>> ownWords;
     QString report;
@@ -910,7 +921,7 @@ static int queryProbe()
         }
         if (part.isEmpty())
             unresolved << names.at(i);
-        const QString state = printerState(names.at(i));
+        const QString state = stateAlone(names.at(i));
         if (together.at(i) != state) {
             std::fprintf(stderr, "%s: %s in the list, %s alone\n", qPrintable(names.at(i)), qPrintable(together.at(i)),
                          qPrintable(state));
@@ -943,36 +954,8 @@ static int queryProbe()
     return 0;
 }
 
-// The states of HALVANE_ROOM_NAMES cycled to HALVANE_ROOM_PROBE names (or to
-// that many times the room of one run, with "r"), as the Status column asks
-// them; reports the room, the names, the lpstat runs, the states that are not
-// "Idle", and whether a list 16 KiB longer than the room starts at all.
-static int roomProbe()
-{
-    const int room = lpstatListRoom();
-    const QStringList cycle = qEnvironmentVariable("HALVANE_ROOM_NAMES").split(' ', Qt::SkipEmptyParts);
-    const QString count = qEnvironmentVariable("HALVANE_ROOM_PROBE");
-    qint64 wanted = count.toLongLong();
-    if (count.endsWith('r'))
-        wanted = qint64(count.chopped(1).toDouble() * room / (cycle.first().toUtf8().size() + 1));
-    QStringList names;
-    for (qint64 i = 0; i < wanted; ++i)
-        names << cycle.at(i % cycle.size());
-    const QStringList states = printerStates(names);
-    QFile log(qEnvironmentVariable("HALVANE_LPSTAT_LOG"));
-    const int runs = log.open(QIODevice::ReadOnly) ? log.readAll().count('\n') : 0;
-    const int wrong = names.size() - states.count("Idle");
-    const bool over = ProcessRunner::run("lpstat", {"-p" + QString(room + 16384, 'x')}).started;
-    std::printf("room %d\nnames %d\nruns %d\nwrong %d\nover %d\n", room, int(names.size()), runs, wrong, int(over));
-    return 0;
-}
-
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsSet("HALVANE_ROOM_PROBE")) {
-        QCoreApplication app(argc, argv);
-        return roomProbe();
-    }
     if (qEnvironmentVariableIsSet("HALVANE_SPLIT_PROBE")) {
         QCoreApplication app(argc, argv);
         return splitProbe();
@@ -987,9 +970,9 @@ int main(int argc, char **argv)
         QStringList names;
         for (const auto &sample : sampleStates())
             names << sample.first;
-        const QStringList together = printerStates(names);
+        const QStringList together = statesTogether(names);
         for (int i = 0; i < names.size(); ++i)
-            std::fputs((together.at(i) + '\t' + printerState(names.at(i)) + '\n').toUtf8().constData(), stdout);
+            std::fputs((together.at(i) + '\t' + stateAlone(names.at(i)) + '\n').toUtf8().constData(), stdout);
         return 0;
     }
     if (qEnvironmentVariableIsSet("HALVANE_WORDS_PROBE")) {
@@ -1003,9 +986,9 @@ int main(int argc, char **argv)
         }
         QCoreApplication::installTranslator(&catalogue);
         const QStringList names = qEnvironmentVariable("HALVANE_WORDS_QUEUES").split(' ', Qt::SkipEmptyParts);
-        const QStringList together = printerStates(names);
+        const QStringList together = statesTogether(names);
         for (int i = 0; i < names.size(); ++i) {
-            const QString row = names.at(i) + '\t' + printerState(names.at(i)) + '\t' + together.at(i) + '\n';
+            const QString row = names.at(i) + '\t' + stateAlone(names.at(i)) + '\t' + together.at(i) + '\n';
             std::fputs(row.toUtf8().constData(), stdout);
         }
         return 0;

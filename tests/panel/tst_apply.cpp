@@ -76,7 +76,8 @@ private:
         store->setPrinterName(queue);
         currentOptionStore = store;
         activeSettingsPath = userDataDir + queue + QStringLiteral(".cfg");
-        knownPrinterNames = ZelDialog::installedPrinterNames();
+        CupsAction cups;
+        knownPrinterNames = ZelDialog::installedPrinterNames(cups);
         for (Tab *page : qAsConst(dialog.tabs))
             dialog.updateTabEnabled(page);
         dialog.profileChanged(true);

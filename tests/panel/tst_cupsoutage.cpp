@@ -10,6 +10,7 @@
 // And a click highlights the queue it loads, also when the table is rebuilt
 // inside the click. Runs in English and in German.
 #include "boxrecorder.h"
+#include "cupsaction.h"
 #include "commandstandin.h"
 #include "cupsdestinations.h"
 #include "dialogsession.h"
@@ -581,7 +582,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(paneldriver::listedPrinters(dialog), QStringList({colorQueue, officeQueue}),
                                   PrinterTab::cupsRetryMs * 2);
         QCOMPARE(table->placeholderText(), QString());
-        QCOMPARE(knownPrinterNames, ZelDialog::installedPrinterNames());
+        CupsAction cups;
+        QCOMPARE(knownPrinterNames, ZelDialog::installedPrinterNames(cups));
         QCOMPARE(recorder.boxes, QStringList{unreachableAtStart()});
         QCOMPARE(paneldriver::pickedPrinter(dialog), paneldriver::pickedShowing(QString()));
         {
@@ -674,7 +676,8 @@ private slots:
         QVERIFY(lpadmin({QStringLiteral("-x"), colorQueue}));
         QVERIFY(lpadmin({QStringLiteral("-x"), officeQueue}));
         bool answered = false;
-        QCOMPARE(ZelDialog::installedPrinterNames(&answered), QSet<QString>());
+        CupsAction cups;
+        QCOMPARE(ZelDialog::installedPrinterNames(cups, &answered), QSet<QString>());
         QVERIFY(answered);
 
         BoxRecorder recorder;

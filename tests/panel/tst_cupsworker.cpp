@@ -358,6 +358,27 @@ private slots:
         QCOMPARE(paneldriver::queueDefaults(windowQueue).value(QStringLiteral("Duplex")), QStringLiteral("DuplexTumble"));
     }
 
+    // CUPS_SERVER names another server once the window was built: the Status
+    // column an Apply's listing fills still comes from the window's server,
+    // which has the queue (the other one does not), as the listing itself.
+    void statusColumnAfterAnApplyFromTheWindowsServer()
+    {
+        QVERIFY2(session.freshUser(), session.whyNot());
+        useServer(true, windowCups.server);
+        ZelDialog dialog;
+        QVERIFY(paneldriver::waitForListing(*dialog.printerTab, comesWithinMs));
+        QTableWidget *table = paneldriver::printerTable(dialog);
+        QCOMPARE(paneldriver::listedPrinters(dialog), QStringList{windowQueue});
+        table->item(0, 2)->setText(QString());
+
+        useServer(true, otherCups.server);
+        BoxRecorder recorder;
+        dialog.slotButtonApply();
+        QCOMPARE(recorder.boxes, QStringList{QStringLiteral("|Select a printer.")});
+        QCOMPARE(paneldriver::listedPrinters(dialog), QStringList{windowQueue});
+        QCOMPARE(table->item(0, 2)->text(), QStringLiteral("Idle"));
+    }
+
     void cancelEndsAWaitInAnotherThread_data()
     {
         QTest::addColumn<bool>("ownRequest");

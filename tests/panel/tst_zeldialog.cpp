@@ -2,6 +2,7 @@
 // only the printer page is usable without a printer, the buttons, and its
 // reactions to a printer change and to a CUPS that gives no answer.
 #include "boxrecorder.h"
+#include "cupsaction.h"
 #include "comboboxex.h"
 #include "dialogsession.h"
 #include "generaltab.h"
@@ -411,7 +412,8 @@ private slots:
         useFreshUser(true);
         ZelDialog dialog;
         bool answered = true;
-        QCOMPARE(ZelDialog::installedPrinterNames(&answered), QSet<QString>());
+        CupsAction cups;
+        QCOMPARE(ZelDialog::installedPrinterNames(cups, &answered), QSet<QString>());
         QVERIFY(!answered);
         OptionStore *store = nullptr;
         if (!selected.isEmpty()) {

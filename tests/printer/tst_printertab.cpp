@@ -2,6 +2,7 @@
 // queues are listed, choosing one, its installable options, and queues that
 // change or vanish under the panel.
 #include "boxrecorder.h"
+#include "cupsaction.h"
 #include "dialogsession.h"
 #include "kchoice.h"
 #include "koption.h"
@@ -48,6 +49,12 @@ private:
     std::unique_ptr<ZelDialog> dialog;
 
     PrinterTab *page() const { return dialog->printerTab; }
+    // As a printer change retranslates the page: in an action on its server.
+    void retranslatePage() const
+    {
+        CupsAction cups(CupsAction::userAction, page()->cupsServer());
+        page()->retranslateUi(cups);
+    }
     QTableWidget *table() const { return paneldriver::printerTable(*dialog); }
     QLabel *rootWarning() const
     {
@@ -160,7 +167,8 @@ private slots:
         QCOMPARE(listedNames().count(queue), listed ? 1 : 0);
         // Known whether listed or not, so the printer check sees no change.
         QVERIFY(knownPrinterNames.contains(queue));
-        QCOMPARE(knownPrinterNames, ZelDialog::installedPrinterNames());
+        CupsAction cups;
+        QCOMPARE(knownPrinterNames, ZelDialog::installedPrinterNames(cups));
         const QStringList all = QString::fromUtf8(qgetenv("HALVANE_CUPS_QUEUES")).split(QLatin1Char(' '));
         QCOMPARE(knownPrinterNames, QSet<QString>(all.begin(), all.end()));
         if (!listed)
@@ -184,7 +192,7 @@ private slots:
         QVERIFY2(queuepause::setPaused(QStringLiteral("-Dash"), false, &error), qPrintable(error));
         QCOMPARE(paused, QStringLiteral("Paused"));
         QCOMPARE(office, QStringLiteral("Idle"));
-        dialog->printerTab->retranslateUi();
+        retranslatePage();
         QCOMPARE(table()->item(rowOf(QStringLiteral("-Dash")), 2)->text(), QStringLiteral("Idle"));
     }
 
@@ -214,12 +222,13 @@ private slots:
         else if (fill == QLatin1String("reload"))
             page()->reloadPrinters();
         else
-            page()->retranslateUi();
+            retranslatePage();
         QStringList names, shown, own;
         for (int row = 0; row < table()->rowCount(); ++row) {
             names << table()->item(row, 0)->text();
             shown << table()->item(row, 2)->text();
-            own << printerState(names.last());
+            CupsAction cups;
+            own << printerState(cups, names.last());
         }
         for (const QString &queue : paused)
             QVERIFY2(queuepause::setPaused(queue, false, &error), qPrintable(error));
@@ -289,7 +298,8 @@ private slots:
         checkTabsFollowSupport();
         QCOMPARE(tempPpdFiles(), QStringList());
         QCOMPARE(recorder.boxes, QStringList());
-        QCOMPARE(knownPrinterNames, ZelDialog::installedPrinterNames());
+        CupsAction cups;
+        QCOMPARE(knownPrinterNames, ZelDialog::installedPrinterNames(cups));
 
         // Another cell of the same row changes nothing.
         OptionStore *store = currentOptionStore;
@@ -424,7 +434,8 @@ private slots:
         QVERIFY(table()->selectedItems().isEmpty());
         QCOMPARE(table()->currentRow(), -1);
         QCOMPARE(listedNames().count(QStringLiteral("Quorvan_Fading")), 0);
-        QCOMPARE(knownPrinterNames, ZelDialog::installedPrinterNames());
+        CupsAction cups;
+        QCOMPARE(knownPrinterNames, ZelDialog::installedPrinterNames(cups));
         QTest::qWait(0);
         QCOMPARE(RetiredStore::pending(), 0);
 
@@ -464,7 +475,8 @@ private slots:
             currentOptionStore = new OptionStore;
             currentOptionStore->setPrinterName(selected);
         }
-        const QSet<QString> installed = ZelDialog::installedPrinterNames();
+        CupsAction cups;
+        const QSet<QString> installed = ZelDialog::installedPrinterNames(cups);
         knownPrinterNames = installed + QSet<QString>(extraKnown.begin(), extraKnown.end());
 
         BoxRecorder recorder;
@@ -579,13 +591,13 @@ private slots:
         QTranslator german;
         QVERIFY(german.load(QStringLiteral(":/strings/german")));
         QCoreApplication::installTranslator(&german);
-        page()->retranslateUi();
+        retranslatePage();
         QCoreApplication::removeTranslator(&german);
         QCOMPARE(page()->tabName(), QStringLiteral("Drucker"));
         QCOMPARE(table()->horizontalHeaderItem(1)->text(), QStringLiteral("Ziel"));
         QCOMPARE(rootWarning()->text(),
                  QString::fromUtf8("Zum \xc3\x84ndern der installierbaren Optionen sind Root-Rechte erforderlich"));
-        page()->retranslateUi();
+        retranslatePage();
         QCOMPARE(table()->horizontalHeaderItem(1)->text(), QStringLiteral("Destination"));
         QCOMPARE(table()->item(rowOf(QStringLiteral("Quorvan_Office")), 2)->text(), QStringLiteral("Idle"));
     }
