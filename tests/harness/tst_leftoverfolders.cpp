@@ -59,8 +59,6 @@ class LeftoverFoldersTest : public QObject
     Q_OBJECT
 
     QStringList planted;
-    uid_t userId = 0;
-    gid_t groupId = 0;
 
     // As the test user, or as root (who runs this) when asUser is false.
     ProcessResult runLeaving(const QString &how, bool asUser = true)
@@ -76,10 +74,7 @@ private slots:
     {
         QVERIFY2(geteuid() == 0, "needs root, to run the program as the test user and to plant folders of "
                                  "other owners: run ctest as root (CI does)");
-        const passwd *account = getpwnam(testUser().constData());
-        QVERIFY2(account, "no test user: scripts/prepare-test-user.sh makes it");
-        userId = account->pw_uid;
-        groupId = account->pw_gid;
+        QVERIFY2(getpwnam(testUser().constData()), "no test user: scripts/prepare-test-user.sh makes it");
         QVERIFY2(QFileInfo(PanelUsers::sharedRoot()).isDir(), PanelUsers::unwritable());
     }
 
@@ -128,33 +123,37 @@ private slots:
     void keepsWhatIsNotLeftOver_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("userOwns");
+        QTest::addColumn<QString>("owner");
         QTest::addColumn<bool>("runAsUser");
         QTest::addColumn<bool>("kept");
 
         const QString gone = QString::number(gonePid());
         const QString live = QString::number(QCoreApplication::applicationPid());
-        QTest::newRow("gone process") << "tst-sweep-" + gone + "-1" << true << true << false;
-        QTest::newRow("stem with dashes and digits") << "tst-sweep-a-7-" + gone + "-2" << true << true << false;
-        QTest::newRow("live process") << "tst-sweep-" + live + "-1" << true << true << true;
-        QTest::newRow("no serial") << "tst-sweep-" + gone << true << true << true;
-        QTest::newRow("the user's, run as root") << "tst-sweep-" + gone + "-3" << true << false << true;
-        QTest::newRow("root's, run as root") << "tst-sweep-" + gone + "-4" << false << false << false;
+        const QString user = QString::fromLocal8Bit(testUser());
+        QTest::newRow("gone process") << "tst-sweep-" + gone + "-1" << user << true << false;
+        QTest::newRow("stem with dashes and digits") << "tst-sweep-a-7-" + gone + "-2" << user << true << false;
+        QTest::newRow("live process") << "tst-sweep-" + live + "-1" << user << true << true;
+        QTest::newRow("no serial") << "tst-sweep-" + gone << user << true << true;
+        // Not the test user's: a sweep after another test of the suite,
+        // running beside this one as that user, would rightly take it.
+        QTest::newRow("another user's, run as root") << "tst-sweep-" + gone + "-3" << "nobody" << false << true;
+        QTest::newRow("root's, run as root") << "tst-sweep-" + gone + "-4" << "root" << false << false;
     }
 
     void keepsWhatIsNotLeftOver()
     {
         QFETCH(QString, name);
-        QFETCH(bool, userOwns);
+        QFETCH(QString, owner);
         QFETCH(bool, runAsUser);
         QFETCH(bool, kept);
 
+        const passwd *account = getpwnam(owner.toLocal8Bit().constData());
+        QVERIFY2(account, qPrintable(owner));
         const QString path = PanelUsers::sharedRoot() + name;
         QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
         planted << path;
         QVERIFY(QDir().mkpath(path));
-        if (userOwns)
-            QCOMPARE(chown(QFile::encodeName(path).constData(), userId, groupId), 0);
+        QCOMPARE(chown(QFile::encodeName(path).constData(), account->pw_uid, account->pw_gid), 0);
 
         const ProcessResult run = runLeaving(QStringLiteral("pass"), runAsUser);
         QVERIFY2(run.succeeded(), run.standardError);
