@@ -64,7 +64,7 @@ OPERATIONS = {
     "CUPS-Get-Printers": 0x4002,
     "CUPS-Get-Classes": 0x4005,
 }
-REASONS = {200: "OK", 301: "Moved Permanently", 302: "Found", 303: "See Other", 307: "Temporary Redirect",
+REASONS = {200: "OK", 304: "Not Modified", 301: "Moved Permanently", 302: "Found", 303: "See Other", 307: "Temporary Redirect",
            400: "Bad Request", 401: "Unauthorized", 403: "Forbidden", 404: "Not Found",
            426: "Upgrade Required", 500: "Internal Server Error", 503: "Service Unavailable"}
 JUNK = b"<html><body>Nothing of the printing system here.</body></html>\n" * 8
@@ -372,6 +372,8 @@ class Connection:
                 extra = [b"Upgrade: TLS/1.2,TLS/1.1,TLS/1.0", b"Connection: Upgrade"]
             elif 300 <= number < 400:
                 extra = [b"Location: http://127.0.0.1:1" + path.encode("latin-1")]
+            if number < 200 or number in (204, 304):
+                text = b""
             head = b"HTTP/1.1 %d %s\r\nContent-Type: text/plain\r\nContent-Length: %d\r\n" % (
                 number, REASONS.get(number, "Status").encode("ascii"), len(text))
             return self.pass_on(head + b"\r\n".join(extra) + (b"\r\n" if extra else b"") + b"\r\n" + text)

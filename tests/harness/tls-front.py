@@ -179,17 +179,18 @@ def main():
     host, _, port = options.cupsd.rpartition(":")
     target = (host or "127.0.0.1", int(port))
     counter = Counter(options.count)
+    # The certificate's files are read into the context at once: nothing
+    # stays behind when the front is killed.
     with tempfile.TemporaryDirectory() as folder:
         context = make_context(folder)
-        listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
-        listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-        listener.bind(("127.0.0.1", 0))
-        listener.listen(64)
-        print(listener.getsockname()[1], flush=True)
-        while True:
-            client, _ = listener.accept()
-            threading.Thread(target=serve, args=(client, context, target, counter), daemon=True).start()
-
+    listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+    listener.bind(("127.0.0.1", 0))
+    listener.listen(64)
+    print(listener.getsockname()[1], flush=True)
+    while True:
+        client, _ = listener.accept()
+        threading.Thread(target=serve, args=(client, context, target, counter), daemon=True).start()
 
 if __name__ == "__main__":
     try:
