@@ -473,7 +473,10 @@ bool ZelDialog::writeTolpoptions(CupsAction &action)
     bool cupsAnswers = true;
     const QSet<QString> installed = installedPrinterNames(action, &cupsAnswers);
     if (!cupsAnswers) {
-        showCupsUnreachable(false);
+        if (action.outcome() == CupsOutcome::Refused)
+            showCupsRefused(action.refusal(), false);
+        else
+            showCupsUnreachable(false);
         return false;
     }
     if (!installed.contains(queueName)) {

@@ -303,6 +303,10 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::newRow("PPD cut short") << QStringLiteral("cut") << unreachableSaved;
         QTest::newRow("PPD refused") << QStringLiteral("refused") << refusedApply(notAllowed);
+        QTest::newRow("listing refused") << QStringLiteral("listing refused")
+                                         << QStringLiteral("Error|Error: The printing system (CUPS) refused the "
+                                                           "request. %1 Your changes were not applied and are kept.")
+                                                .arg(notAllowed);
         QTest::newRow("PPD replaced") << QStringLiteral("replaced") << queueChanged(officeQueue);
         QTest::newRow("queue made anew by another maker") << QStringLiteral("remade") << printersChanged;
     }
@@ -330,6 +334,8 @@ private slots:
             useRelay({QStringLiteral("ppd:") + officeQueue
                       + (change == QLatin1String("cut") ? QStringLiteral("=cut:1970") : QStringLiteral("=status:403"))},
                      true);
+        } else if (change == QLatin1String("listing refused")) {
+            useRelay({QStringLiteral("ipp:CUPS-Get-Printers=status:403")}, true);
         } else if (change == QLatin1String("replaced")) {
             officeChanged = true;
             QVERIFY(lpadminPpd(officeQueue, QStringLiteral("cups-job.ppd")));
@@ -451,6 +457,36 @@ private slots:
         QFile counted(count);
         QVERIFY(counted.open(QIODevice::ReadOnly));
         QVERIFY2(counted.readAll().contains("UPGRADE"), "nothing went encrypted");
+    }
+
+    // The window closed while its start's listing is still being read over
+    // TLS (the listing dribbled behind the front): the worker's read ends at
+    // once, and the program lives on.
+    void closedWhileAnEncryptedListingIsRead()
+    {
+        QVERIFY2(session.freshUser(), session.whyNot());
+        QTemporaryDir folder;
+        const QString count = folder.filePath(QStringLiteral("count"));
+        QVERIFY2(relay.start(QStringLiteral("cups-relay.py"),
+                             {QStringLiteral("--count"), count, QStringLiteral("--bad"),
+                              QStringLiteral("ipp:CUPS-Get-Printers=dribble:0.5")},
+                             cups.port),
+                 qPrintable(relay.errors()));
+        HarnessServer front;
+        QVERIFY2(front.start(QStringLiteral("tls-front.py"), {}, relay.port), qPrintable(front.errors()));
+        cupsSetServer(front.server().constData());
+        // The answers the relay began to dribble so far.
+        const auto dribbled = [&]() {
+            QFile file(count);
+            return file.open(QIODevice::ReadOnly) ? int(file.readAll().count("BAD")) : 0;
+        };
+        for (int round = 0; round < 3; ++round) {
+            auto dialog = std::make_unique<ZelDialog>();
+            dialog->show();
+            QTRY_VERIFY(dribbled() > round);
+            QVERIFY(dialog->printerTab->startListingPending());
+            dialog.reset();
+        }
     }
 };
 
