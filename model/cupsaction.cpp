@@ -268,8 +268,10 @@ private:
                 if (it->second.due < first->second.due)
                     first = it;
             }
-            if (std::chrono::steady_clock::now() < first->second.due) {
-                wake.wait_until(locked, first->second.due);
+            // A copy: the entry may go while the lock is let go in the wait.
+            const std::chrono::steady_clock::time_point due = first->second.due;
+            if (std::chrono::steady_clock::now() < due) {
+                wake.wait_until(locked, due);
                 continue;
             }
             // Still under the lock: the owner's disarm waits for it, so the

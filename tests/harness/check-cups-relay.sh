@@ -30,11 +30,14 @@ trap 'stop_relay; rm -rf "$work"' EXIT
 start_relay() {
   stop_relay
   : >"$work/count"
+  # Gone first: the new relay's shell may empty it only after the first
+  # look below, which would read the stopped relay's port.
+  rm -f "$work/port"
   python3 "$here/cups-relay.py" --count "$work/count" "$@" "$cups_port" >"$work/port" 2>"$work/relay.err" &
   relay_pid=$!
   relay_port=
   for _ in $(seq 1 100); do
-    relay_port=$(head -n 1 "$work/port")
+    relay_port=$(head -n 1 "$work/port" 2>/dev/null)
     [ -n "$relay_port" ] && return 0
     kill -0 "$relay_pid" 2>/dev/null || break
     sleep 0.05
