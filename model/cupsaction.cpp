@@ -6,9 +6,15 @@
 #include <QVector>
 #include <QtGlobal>
 
+#include <arpa/inet.h>
 #include <atomic>
-
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <map>
+#include <mutex>
+#include <sys/socket.h>
+#include <thread>
 
 namespace {
 
@@ -21,6 +27,13 @@ constexpr int minConnectMs = 1000;
 // for data first, and an IPP answer read attribute by attribute would wait
 // once per handful of bytes.
 constexpr int readBlockBytes = 64 * 1024;
+// Sends of one request at most: a connection closed meanwhile, a switch to
+// encryption, a few tries of authentication.
+constexpr int maxSends = 6;
+// Tries of the authentication that asks nobody.
+constexpr int maxAuthentications = 3;
+
+std::atomic<int> answerTimeLimitMs{0};
 
 const char *encryptionName(http_encryption_t encryption)
 {
@@ -36,7 +49,55 @@ const char *encryptionName(http_encryption_t encryption)
     }
 }
 
+// The panel asks nobody for a password: libcups's own callback would ask on
+// the terminal. The local certificate and Kerberos need none.
+const char *noPassword(const char *, http_t *, const char *, const char *, void *)
+{
+    return nullptr;
+}
+
+void askNobodyInThisThread()
+{
+    thread_local bool set = false;
+    if (set)
+        return;
+    set = true;
+    cupsSetPasswordCB2(noPassword, nullptr);
+}
+
+// One resolution of a server's name, owned by the window and by its
+// resolver thread alike: a resolver that never answers outlives no one.
+struct Resolution
+{
+    std::mutex lock;
+    std::condition_variable done;
+    bool finished = false;
+    http_addrlist_t *addresses = nullptr;
+
+    ~Resolution() { httpAddrFreeList(addresses); }
+};
+
+bool resolvesAtOnce(const QByteArray &host)
+{
+    if (host.startsWith('/'))
+        return true;
+    unsigned char address[sizeof(struct in6_addr)];
+    return inet_pton(AF_INET, host.constData(), address) == 1 || inet_pton(AF_INET6, host.constData(), address) == 1;
+}
+
 } // namespace
+
+struct CupsServer::Learned
+{
+    std::atomic<bool> encrypt{false};
+    std::mutex lock;
+    std::shared_ptr<Resolution> resolution;
+};
+
+std::shared_ptr<CupsServer::Learned> CupsServer::newLearned()
+{
+    return std::make_shared<Learned>();
+}
 
 CupsServer CupsServer::current()
 {
@@ -54,8 +115,58 @@ QProcessEnvironment CupsServer::programEnvironment() const
     // A socket path names the server alone; a host needs its port.
     const QString server = host.startsWith('/') ? QString::fromUtf8(host) : key();
     environment.insert(QStringLiteral("CUPS_SERVER"), server);
-    environment.insert(QStringLiteral("CUPS_ENCRYPTION"), QString::fromLatin1(encryptionName(encryption)));
+    const http_encryption_t asked = requiresEncryption() && encryption != HTTP_ENCRYPTION_ALWAYS
+        ? HTTP_ENCRYPTION_REQUIRED
+        : encryption;
+    environment.insert(QStringLiteral("CUPS_ENCRYPTION"), QString::fromLatin1(encryptionName(asked)));
     return environment;
+}
+
+bool CupsServer::requiresEncryption() const
+{
+    return learned->encrypt;
+}
+
+void CupsServer::setRequiresEncryption() const
+{
+    learned->encrypt = true;
+}
+
+http_addrlist_t *CupsServer::addresses(int waitMs) const
+{
+    std::shared_ptr<Resolution> resolution;
+    {
+        const std::lock_guard<std::mutex> locked(learned->lock);
+        if (learned->resolution) {
+            const std::lock_guard<std::mutex> done(learned->resolution->lock);
+            // One that found nothing is tried again; one still running is
+            // waited for, not doubled.
+            if (learned->resolution->finished && !learned->resolution->addresses)
+                learned->resolution.reset();
+        }
+        if (!learned->resolution) {
+            learned->resolution = std::make_shared<Resolution>();
+            const std::shared_ptr<Resolution> started = learned->resolution;
+            const QByteArray name = host;
+            const QByteArray service = QByteArray::number(port);
+            const auto resolve = [started, name, service]() {
+                http_addrlist_t *found = httpAddrGetList(name.constData(), AF_UNSPEC, service.constData());
+                const std::lock_guard<std::mutex> done(started->lock);
+                started->addresses = found;
+                started->finished = true;
+                started->done.notify_all();
+            };
+            // A path or a numeric address asks no resolver.
+            if (resolvesAtOnce(host))
+                resolve();
+            else
+                std::thread(resolve).detach();
+        }
+        resolution = learned->resolution;
+    }
+    std::unique_lock<std::mutex> done(resolution->lock);
+    resolution->done.wait_for(done, std::chrono::milliseconds(waitMs), [&]() { return resolution->finished; });
+    return resolution->addresses;
 }
 
 struct CupsAction::Shared
@@ -73,17 +184,120 @@ struct CupsAction::Shared
     std::atomic<bool> cancelled{false};
     // The time the action's programs ran, added up.
     std::atomic<qint64> programMs{0};
+    std::atomic<int> refusal{int(CupsRefusal::None)};
     // Read by httpConnect2 while it connects; set once by cancel.
     int connectCancelled = 0;
     const std::shared_ptr<ProcessStop> programs;
 
-    // The connections of the action's threads, for cancel to shut down: a
-    // read blocked on one of them then returns at once.
+    // The connections of the action's threads, for cancel and the deadline
+    // to shut: a read blocked on one of them then returns at once.
     QMutex connectionsLock;
     QVector<http_t *> connections;
+
+    // From another thread only the socket is shut: libcups would free an
+    // encrypted connection's session under its reader.
+    void shut(http_t *http)
+    {
+        const QMutexLocker locked(&connectionsLock);
+        if (connections.contains(http)) {
+            const int fd = httpGetFd(http);
+            if (fd >= 0)
+                ::shutdown(fd, SHUT_RDWR);
+        }
+    }
 };
 
 namespace {
+
+// Ends the answers that overrun their deadline: one thread for the process,
+// which shuts the connection of an answer still coming at its deadline (a
+// dribble holds any read of libcups, the head's included, as long as it
+// goes on).
+class DeadlineKeeper
+{
+public:
+    static DeadlineKeeper &instance()
+    {
+        static DeadlineKeeper keeper;
+        return keeper;
+    }
+
+    quint64 arm(const std::shared_ptr<CupsAction::Shared> &shared, http_t *http, int ms)
+    {
+        const std::lock_guard<std::mutex> locked(lock);
+        if (!thread.joinable())
+            thread = std::thread([this]() { run(); });
+        const quint64 id = ++lastId;
+        entries.emplace(id, Entry{std::chrono::steady_clock::now() + std::chrono::milliseconds(ms), shared, http});
+        wake.notify_all();
+        return id;
+    }
+
+    void disarm(quint64 id)
+    {
+        const std::lock_guard<std::mutex> locked(lock);
+        entries.erase(id);
+    }
+
+    ~DeadlineKeeper()
+    {
+        {
+            const std::lock_guard<std::mutex> locked(lock);
+            quit = true;
+            wake.notify_all();
+        }
+        if (thread.joinable())
+            thread.join();
+    }
+
+private:
+    struct Entry
+    {
+        std::chrono::steady_clock::time_point due;
+        std::shared_ptr<CupsAction::Shared> shared;
+        http_t *http;
+    };
+
+    void run()
+    {
+        std::unique_lock<std::mutex> locked(lock);
+        while (!quit) {
+            if (entries.empty()) {
+                wake.wait(locked);
+                continue;
+            }
+            auto first = entries.begin();
+            for (auto it = entries.begin(); it != entries.end(); ++it) {
+                if (it->second.due < first->second.due)
+                    first = it;
+            }
+            // A copy: the entry may go while the lock is let go in the wait.
+            const std::chrono::steady_clock::time_point due = first->second.due;
+            if (std::chrono::steady_clock::now() < due) {
+                wake.wait_until(locked, due);
+                continue;
+            }
+            // Still under the lock: the owner's disarm waits for it, so the
+            // connection is still the action's.
+            first->second.shared->unanswered = true;
+            first->second.shared->shut(first->second.http);
+            entries.erase(first);
+        }
+    }
+
+    std::mutex lock;
+    std::condition_variable wake;
+    std::map<quint64, Entry> entries;
+    quint64 lastId = 0;
+    bool quit = false;
+    std::thread thread;
+};
+
+int answerMs(const CupsAction::Bounds &bounds)
+{
+    const int limit = answerTimeLimitMs;
+    return limit > 0 ? qMin(limit, bounds.answerMs) : bounds.answerMs;
+}
 
 // libcups calls this after a wait of the whole silence bound found no data:
 // the answer stopped coming. (The wait is the bound itself, not steps of it:
@@ -139,6 +353,23 @@ ssize_t readFrom(void *context, ipp_uchar_t *data, size_t wanted)
 
 } // namespace
 
+void CupsAction::limitAnswerTime(int ms)
+{
+    answerTimeLimitMs = ms;
+}
+
+CupsAction::Deadline::Deadline(CupsAction &action)
+{
+    if (action.m_http)
+        id = DeadlineKeeper::instance().arm(action.m_shared, action.m_http, answerMs(action.m_shared->bounds));
+}
+
+CupsAction::Deadline::~Deadline()
+{
+    if (id)
+        DeadlineKeeper::instance().disarm(id);
+}
+
 CupsAction::CupsAction(const Bounds &bounds, const CupsServer &server)
     : m_shared(std::make_shared<Shared>(bounds, server))
 {
@@ -171,8 +402,12 @@ void CupsAction::cancel(const std::shared_ptr<Shared> &shared)
     shared->connectCancelled = 1;
     shared->programs->stop();
     const QMutexLocker locked(&shared->connectionsLock);
-    for (http_t *http : qAsConst(shared->connections))
-        httpShutdown(http);
+    // Only the sockets: their owners, reading them now, close the rest.
+    for (http_t *http : qAsConst(shared->connections)) {
+        const int fd = httpGetFd(http);
+        if (fd >= 0)
+            ::shutdown(fd, SHUT_RDWR);
+    }
 }
 
 const CupsServer &CupsAction::server() const
@@ -182,7 +417,7 @@ const CupsServer &CupsAction::server() const
 
 bool CupsAction::answered() const
 {
-    return !m_shared->unanswered && !m_shared->cancelled;
+    return !m_shared->unanswered && !m_shared->cancelled && m_shared->refusal == int(CupsRefusal::None);
 }
 
 void CupsAction::setUnanswered()
@@ -190,32 +425,64 @@ void CupsAction::setUnanswered()
     m_shared->unanswered = true;
 }
 
+CupsOutcome CupsAction::outcome() const
+{
+    if (m_shared->unanswered || m_shared->cancelled)
+        return CupsOutcome::NoAnswer;
+    return m_shared->refusal == int(CupsRefusal::None) ? CupsOutcome::Answered : CupsOutcome::Refused;
+}
+
+CupsRefusal CupsAction::refusal() const
+{
+    return CupsRefusal(m_shared->refusal.load());
+}
+
+void CupsAction::setRefused(CupsRefusal why)
+{
+    m_shared->refusal = int(why);
+}
+
 http_t *CupsAction::open(bool forLibcups)
 {
     if (!answered())
         return nullptr;
+    askNobodyInThisThread();
     if (!m_connectTried) {
         m_connectTried = true;
         const int connectMs = qMax(m_shared->bounds.silenceMs, minConnectMs);
         const CupsServer &server = m_shared->server;
-        http_t *http = httpConnect2(server.host.constData(), server.port, nullptr, AF_UNSPEC, server.encryption, 1,
-                                    connectMs, &m_shared->connectCancelled);
+        // Resolved once for the window, under the bound: a name server that
+        // does not answer is no answer.
+        http_addrlist_t *addresses = server.addresses(connectMs);
+        // A server that required encryption is asked so from the first
+        // request on (the switch waits under the action's bounds).
+        http_t *http = addresses ? httpConnect2(server.host.constData(), server.port, addresses, AF_UNSPEC,
+                                                server.encryption, 1, connectMs, &m_shared->connectCancelled)
+                                 : nullptr;
         if (http) {
-            const QMutexLocker locked(&m_shared->connectionsLock);
-            // Cancelled while connecting: shut down as the others were.
-            if (m_shared->cancelled)
-                httpShutdown(http);
-            m_shared->connections.append(http);
+            {
+                const QMutexLocker locked(&m_shared->connectionsLock);
+                // Cancelled while connecting: shut as the others were.
+                if (m_shared->cancelled)
+                    ::shutdown(httpGetFd(http), SHUT_RDWR);
+                m_shared->connections.append(http);
+            }
             m_http = http;
             httpSetTimeout(http, m_shared->bounds.silenceMs / 1000.0, onSilence, m_shared.get());
+            if (server.requiresEncryption() && server.encryption != HTTP_ENCRYPTION_ALWAYS) {
+                const Deadline deadline(*this);
+                if (httpEncryption(http, HTTP_ENCRYPTION_REQUIRED) != 0)
+                    setUnanswered();
+            }
         }
     }
     if (!m_http) {
         setUnanswered();
         return nullptr;
     }
-    if (forLibcups && !m_probed) {
+    if (forLibcups && !m_probed && answered()) {
         m_probed = true;
+        const Deadline deadline(*this);
         if (!answersAtAll(m_http))
             setUnanswered();
     }
@@ -227,9 +494,160 @@ http_t *CupsAction::beginCall()
     return open(true);
 }
 
-http_t *CupsAction::connection()
+bool CupsAction::encrypt()
 {
-    return open(false);
+    return httpEncryption(m_http, HTTP_ENCRYPTION_REQUIRED) == 0 && answered();
+}
+
+bool CupsAction::reconnect()
+{
+    m_mustReconnect = false;
+    // The old socket goes under the lock: cancel and the deadline shut only
+    // a socket of the action's.
+    const QMutexLocker locked(&m_shared->connectionsLock);
+    return !m_shared->cancelled
+        && httpReconnect2(m_http, qMax(m_shared->bounds.silenceMs, minConnectMs), &m_shared->connectCancelled) == 0;
+}
+
+// The request sent (whole, without waiting for a "100 Continue" first as
+// libcups's own requests do) and its answer's head read.
+http_status_t CupsAction::sendAndWait(const QByteArray &resource, const QByteArray &body, time_t since)
+{
+    // After an answer not read to its end the connection is opened again;
+    // after an error answer libcups does that itself inside the send.
+    const http_status_t last = httpGetStatus(m_http);
+    if (m_mustReconnect && last != HTTP_STATUS_ERROR && last < HTTP_STATUS_BAD_REQUEST && !reconnect())
+        return HTTP_STATUS_ERROR;
+    m_mustReconnect = false;
+    // Cleared, so the Host field is set anew (see answersAtAll).
+    httpClearFields(m_http);
+    const bool post = !body.isNull();
+    if (post) {
+        httpSetField(m_http, HTTP_FIELD_CONTENT_TYPE, "application/ipp");
+        httpSetLength(m_http, size_t(body.size()));
+        if (httpPost(m_http, resource.constData()) != 0)
+            return HTTP_STATUS_ERROR;
+        if (httpWrite2(m_http, body.constData(), size_t(body.size())) < body.size())
+            return HTTP_STATUS_ERROR;
+    } else {
+        char date[256];
+        if (since > 0)
+            httpSetField(m_http, HTTP_FIELD_IF_MODIFIED_SINCE, httpGetDateString2(since, date, sizeof date));
+        if (httpGet(m_http, resource.constData()) != 0)
+            return HTTP_STATUS_ERROR;
+    }
+    http_status_t status;
+    do
+        status = httpUpdate(m_http);
+    while (status == HTTP_STATUS_CONTINUE);
+    return status;
+}
+
+CupsAction::Answer CupsAction::exchange(const QByteArray &resource, const QByteArray &body, time_t since,
+                                        qint64 maxBytes, const std::function<bool(const char *, int)> &take)
+{
+    Answer answer;
+    if (!open(false))
+        return answer;
+    const Deadline deadline(*this);
+    const char *method = body.isNull() ? "GET" : "POST";
+    bool resent = false;
+    int authentications = 0;
+    bool upgraded = false;
+    for (int send = 0; send < maxSends && answered(); ++send) {
+        const http_status_t status = sendAndWait(resource, body, since);
+        switch (status) {
+        case HTTP_STATUS_OK:
+        case HTTP_STATUS_NOT_MODIFIED:
+        case HTTP_STATUS_NOT_FOUND:
+            answer.date = httpGetDateTime(httpGetField(m_http, HTTP_FIELD_DATE));
+            answer.status = status;
+            // "Not modified" has no body.
+            if (status == HTTP_STATUS_NOT_MODIFIED)
+                return answer;
+            // Only a 200 carries a body the caller reads; a 404's is read
+            // past all the same, so the connection serves the next request.
+            if (!readBody(status == HTTP_STATUS_OK ? maxBytes : readBlockBytes,
+                          status == HTTP_STATUS_OK ? take : std::function<bool(const char *, int)>(), &answer))
+                answer.status = HTTP_STATUS_ERROR;
+            return answer;
+        case HTTP_STATUS_ERROR:
+            // A connection the server has closed meanwhile is opened again
+            // once.
+            if (resent || !answered()) {
+                setUnanswered();
+                return answer;
+            }
+            resent = true;
+            m_mustReconnect = true;
+            continue;
+        case HTTP_STATUS_UPGRADE_REQUIRED:
+            // Encryption required: asked again so, and so from now on, as
+            // libcups's request loops do.
+            if (upgraded || m_shared->server.encryption == HTTP_ENCRYPTION_NEVER) {
+                setUnanswered();
+                return answer;
+            }
+            upgraded = true;
+            m_shared->server.setRequiresEncryption();
+            httpFlush(m_http);
+            if (!encrypt()) {
+                setUnanswered();
+                return answer;
+            }
+            continue;
+        case HTTP_STATUS_UNAUTHORIZED:
+            // The local certificate or Kerberos, as libcups tries them; a
+            // password is asked of nobody.
+            if (++authentications <= maxAuthentications && cupsDoAuthentication(m_http, method, resource.constData()) == 0) {
+                m_mustReconnect = true;
+                continue;
+            }
+            m_mustReconnect = true;
+            setRefused(CupsRefusal::PasswordNeeded);
+            return answer;
+        case HTTP_STATUS_FORBIDDEN:
+            m_mustReconnect = true;
+            setRefused(CupsRefusal::NotAllowed);
+            return answer;
+        default:
+            // Redirects (none is followed), server errors and every other
+            // answer the panel does not understand.
+            m_mustReconnect = true;
+            setUnanswered();
+            return answer;
+        }
+    }
+    setUnanswered();
+    return answer;
+}
+
+bool CupsAction::readBody(qint64 maxBytes, const std::function<bool(const char *, int)> &take, Answer *answer)
+{
+    QByteArray block(readBlockBytes, Qt::Uninitialized);
+    qint64 total = 0;
+    ssize_t bytes;
+    while ((bytes = httpRead2(m_http, block.data(), size_t(block.size()))) > 0) {
+        total += bytes;
+        if (total > maxBytes) {
+            answer->tooLarge = true;
+            m_mustReconnect = true;
+            return true;
+        }
+        if (take && !take(block.constData(), int(bytes))) {
+            answer->notTaken = true;
+            m_mustReconnect = true;
+            return true;
+        }
+    }
+    // Ended before its length, or chunked without its last chunk: cut short.
+    const bool whole = bytes == 0 && answered() && httpGetRemaining(m_http) == 0 && httpError(m_http) == 0
+        && httpGetState(m_http) == HTTP_STATE_WAITING;
+    if (!whole) {
+        m_mustReconnect = true;
+        setUnanswered();
+    }
+    return whole;
 }
 
 ipp_t *CupsAction::ask(ipp_t *request, const char *resource)
@@ -238,41 +656,20 @@ ipp_t *CupsAction::ask(ipp_t *request, const char *resource)
     ippSetState(request, IPP_STATE_IDLE);
     const bool written = ippWriteIO(&body, appendTo, 1, nullptr, request) == IPP_STATE_DATA;
     ippDelete(request);
-    http_t *http = written ? connection() : nullptr;
-    if (!http)
+    if (!written)
         return nullptr;
-
-    // Sent whole, without waiting for a "100 Continue" first as libcups's
-    // own requests do.
-    http_status_t status = HTTP_STATUS_ERROR;
-    for (int attempt = 0; attempt < 2 && status == HTTP_STATUS_ERROR && answered(); ++attempt) {
-        httpClearFields(http);
-        httpSetField(http, HTTP_FIELD_CONTENT_TYPE, "application/ipp");
-        httpSetLength(http, size_t(body.size()));
-        // libcups reconnects by itself after an error answer; a connection
-        // the server has closed meanwhile is opened again once here.
-        if (httpPost(http, resource) != 0) {
-            if (httpReconnect2(http, qMax(m_shared->bounds.silenceMs, minConnectMs), &m_shared->connectCancelled) != 0)
-                break;
-            continue;
-        }
-        if (httpWrite2(http, body.constData(), size_t(body.size())) < body.size())
-            continue;
-        do
-            status = httpUpdate(http);
-        while (status == HTTP_STATUS_CONTINUE);
-    }
-    if (status != HTTP_STATUS_OK) {
-        if (status == HTTP_STATUS_ERROR || !answered())
-            setUnanswered();
-        else
-            httpFlush(http);
-        return nullptr;
-    }
 
     QByteArray answer;
-    if (!readAnswer([&answer](const char *data, int bytes) { answer.append(data, bytes); }))
+    const Answer got = exchange(QByteArray(resource), body, 0, ippAnswerCap, [&answer](const char *data, int bytes) {
+        answer.append(data, bytes);
+        return true;
+    });
+    // A 304 or 404, or an answer over its cap, is no IPP answer either.
+    if (!got.whole() || got.status != HTTP_STATUS_OK) {
+        if (answered())
+            setUnanswered();
         return nullptr;
+    }
     ipp_t *response = ippNew();
     Reading reading{&answer};
     if (ippReadIO(&reading, readFrom, 1, nullptr, response) != IPP_STATE_DATA) {
@@ -281,21 +678,6 @@ ipp_t *CupsAction::ask(ipp_t *request, const char *resource)
         return nullptr;
     }
     return response;
-}
-
-bool CupsAction::readAnswer(const std::function<void(const char *, int)> &take)
-{
-    if (!m_http)
-        return false;
-    QByteArray block(readBlockBytes, Qt::Uninitialized);
-    ssize_t bytes;
-    while ((bytes = httpRead2(m_http, block.data(), size_t(block.size()))) > 0)
-        take(block.constData(), int(bytes));
-    if (bytes < 0 || !answered()) {
-        setUnanswered();
-        return false;
-    }
-    return true;
 }
 
 ProcessSettings CupsAction::programSettings() const

@@ -14,14 +14,42 @@
 
 struct CupsDestinationList;
 
+// What came of asking CUPS. Every bad answer is judged once, in the action's
+// request loop, and every road that asks CUPS takes it from there.
+enum class CupsOutcome {
+    Answered,
+    // The connection refused, closed or silent; an answer cut short, past its
+    // deadline or over its cap; a redirect (none is followed); a server error;
+    // an IPP answer that does not parse. The road of a server that is down.
+    NoAnswer,
+    // 403, or 401 where the authentication that asks nobody (the local
+    // certificate, Kerberos) gave nothing.
+    Refused,
+    // A PPD answered in full that exceeds its cap or does not open as one.
+    NotPpd,
+};
+
+// Why CUPS refused.
+enum class CupsRefusal {
+    None,
+    PasswordNeeded,
+    NotAllowed,
+};
+
 // The CUPS server a window talks to, read once: libcups reads client.conf
 // and the environment again in every new thread, and a worker of the window
 // must not go to another server than the window itself.
 struct CupsServer
 {
+    // What the window learns of its server, shared by every copy: that it
+    // requires encryption (kept for the life of the window), and its
+    // addresses, resolved once.
+    struct Learned;
+
     QByteArray host;
     int port = 0;
     http_encryption_t encryption = HTTP_ENCRYPTION_IF_REQUESTED;
+    std::shared_ptr<Learned> learned = newLearned();
 
     // As libcups gives it in the calling thread.
     static CupsServer current();
@@ -30,6 +58,18 @@ struct CupsServer
     // The panel's environment with CUPS_SERVER and CUPS_ENCRYPTION naming
     // this server, for lpstat and lpoptions.
     QProcessEnvironment programEnvironment() const;
+
+    // It answered a plain request with "426 Upgrade Required".
+    bool requiresEncryption() const;
+    void setRequiresEncryption() const;
+    // The server's addresses, resolved in a thread of its own once for all
+    // the copies: a resolver that does not answer holds no action longer
+    // than waitMs. Null when the name did not resolve in time (tried again
+    // by the next caller once that resolution ended without addresses).
+    http_addrlist_t *addresses(int waitMs) const;
+
+private:
+    static std::shared_ptr<Learned> newLearned();
 };
 
 // Everything one action of the user (a click, a pick of a queue, an Apply,
@@ -48,11 +88,21 @@ public:
     {
         // CUPS silent this long within a wait: no answer.
         int silenceMs;
+        // One answer, from its request sent to its last byte, however its
+        // bytes come: a server that dribbles holds no action longer. A
+        // listing of 3,000 queues (about 1 MB) at 100 KB/s takes 10 s.
+        int answerMs = 20000;
     };
     // A change of one option: its printer check must not hold the window.
-    static constexpr Bounds optionChange{300};
+    static constexpr Bounds optionChange{300, 3000};
     // A pick, an Apply, the start's listing.
-    static constexpr Bounds userAction{3000};
+    static constexpr Bounds userAction{3000, 20000};
+    // An IPP answer larger than this is no answer: far above a listing of
+    // thousands of queues, and what the panel holds in memory at most.
+    static constexpr qint64 ippAnswerCap = qint64(64) << 20;
+    // Every answer's deadline from now on at most this (0: the bounds' own),
+    // so tests need not wait the whole of it.
+    static void limitAnswerTime(int ms);
     // lpstat and lpoptions ask CUPS on connections of their own, beyond the
     // action's reach: all the programs of one action share this much time,
     // so a CUPS that answers the panel but not them holds the window once.
@@ -80,9 +130,13 @@ public:
     std::shared_ptr<Shared> shared() const { return m_shared; }
     const CupsServer &server() const;
 
-    // False once CUPS gave no answer in this action.
+    // False once CUPS gave no answer in this action, or refused it.
     bool answered() const;
     void setUnanswered();
+    // Answered, NoAnswer or Refused: what the action came to so far.
+    CupsOutcome outcome() const;
+    CupsRefusal refusal() const;
+    void setRefused(CupsRefusal why);
 
     // The action's connection for a libcups call that sends IPP requests of
     // its own; null once CUPS gave no answer or cannot be reached (the action
@@ -90,16 +144,48 @@ public:
     // default connection.
     http_t *beginCall();
     // An IPP request on the action's connection, its answer read in blocks.
-    // Takes the request. Null when CUPS gave no answer (the action is
-    // unanswered then) or refused the request as such (an HTTP error).
+    // Takes the request. Null unless CUPS answered it whole within the
+    // action's bounds and the cap; the action's outcome says why.
     ipp_t *ask(ipp_t *request, const char *resource = "/");
-    // The connection for a plain HTTP request of the caller's (a PPD's GET);
-    // null as with beginCall.
-    http_t *connection();
-    // The body of the answer now on the action's connection, read in blocks
-    // (each read of the connection first waits for data), each handed to
-    // take. False when CUPS stopped answering (the action is unanswered then).
-    bool readAnswer(const std::function<void(const char *data, int bytes)> &take);
+
+    // One HTTP exchange, read whole (a body cut short, past its deadline or
+    // over maxBytes is none). Only 200, 304 and 404 come back to the caller
+    // (304 and 404 without a body); anything else is judged here and left in
+    // the action's outcome: 426 is asked again encrypted, 401 again with the
+    // authentication that asks nobody.
+    struct Answer
+    {
+        // HTTP_STATUS_ERROR when there was no whole answer to read.
+        http_status_t status = HTTP_STATUS_ERROR;
+        // The server's time of the answer.
+        time_t date = 0;
+        // The body passed maxBytes: reading stopped there.
+        bool tooLarge = false;
+        // take refused a block (a copy that could not be written): reading
+        // stopped at once.
+        bool notTaken = false;
+
+        bool whole() const { return status != HTTP_STATUS_ERROR && !tooLarge && !notTaken; }
+    };
+    // A request, POST when a body is given, else GET (with If-Modified-Since
+    // when since is given); each block of the answer's body handed to take.
+    Answer exchange(const QByteArray &resource, const QByteArray &body, time_t since, qint64 maxBytes,
+                    const std::function<bool(const char *data, int bytes)> &take);
+
+    // Holds the action's deadline over a libcups call of several requests
+    // on the action's connection: once it passes, the connection is shut and
+    // the call ends as without answer.
+    class Deadline
+    {
+    public:
+        explicit Deadline(CupsAction &action);
+        ~Deadline();
+        Deadline(const Deadline &) = delete;
+        Deadline &operator=(const Deadline &) = delete;
+
+    private:
+        quint64 id = 0;
+    };
 
     // How lpstat and lpoptions run for the action: on its server, and
     // stopped with it.
@@ -126,13 +212,21 @@ public:
     bool ppdUnchangedSince(const QString &queue, time_t since) const;
 
 private:
-
     http_t *open(bool forLibcups);
+    // The connection again from the start, after an answer not read to its
+    // end or an error answer (libcups would do it itself, with its own
+    // waits).
+    bool reconnect();
+    // Switches the connection to TLS, as a server that answered 426 wants.
+    bool encrypt();
+    http_status_t sendAndWait(const QByteArray &resource, const QByteArray &body, time_t since);
+    bool readBody(qint64 maxBytes, const std::function<bool(const char *, int)> &take, Answer *answer);
 
     std::shared_ptr<Shared> m_shared;
     http_t *m_http = nullptr;
     bool m_connectTried = false;
     bool m_probed = false;
+    bool m_mustReconnect = false;
     std::shared_ptr<const CupsDestinationList> m_destinations;
     QHash<QString, time_t> m_ppdUnchanged;
 };

@@ -17,11 +17,21 @@ std::shared_ptr<CupsDestinationList> askCups(CupsAction &action)
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
                   int(sizeof askedAttributes / sizeof *askedAttributes), nullptr, askedAttributes);
     ipp_t *response = action.ask(request);
-    if (!response)
+    if (!response) {
+        list->outcome = action.outcome() == CupsOutcome::Refused ? CupsOutcome::Refused : CupsOutcome::NoAnswer;
         return list;
+    }
     const ipp_status_t status = ippGetStatusCode(response);
     // A server without queues says not-found.
     list->answered = status <= IPP_STATUS_OK_EVENTS_COMPLETE || status == IPP_STATUS_ERROR_NOT_FOUND;
+    if (list->answered) {
+        list->outcome = CupsOutcome::Answered;
+    } else if (status == IPP_STATUS_ERROR_FORBIDDEN || status == IPP_STATUS_ERROR_NOT_AUTHENTICATED
+               || status == IPP_STATUS_ERROR_NOT_AUTHORIZED) {
+        action.setRefused(status == IPP_STATUS_ERROR_NOT_AUTHENTICATED ? CupsRefusal::PasswordNeeded
+                                                                       : CupsRefusal::NotAllowed);
+        list->outcome = CupsOutcome::Refused;
+    }
     CupsDestination destination;
     bool isClass = false;
     const auto take = [&]() {
@@ -69,7 +79,7 @@ CupsDestinations::CupsDestinations(CupsAction &action)
     if (m_list)
         return;
     const std::shared_ptr<CupsDestinationList> list = askCups(action);
-    if (!list->answered)
+    if (list->outcome == CupsOutcome::NoAnswer)
         action.setUnanswered();
     action.keepDestinations(list);
     m_list = list;

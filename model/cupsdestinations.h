@@ -4,10 +4,10 @@
 #include <QString>
 #include <QVector>
 
+#include "cupsaction.h"
+
 #include <ctime>
 #include <memory>
-
-class CupsAction;
 
 // One of CUPS's own queues or classes. Printers that libcups would find on
 // the network beside them are none of CUPS's queues and are not listed.
@@ -28,6 +28,8 @@ struct CupsDestinationList
 {
     QVector<CupsDestination> destinations;
     bool answered = false;
+    // Answered, NoAnswer or Refused.
+    CupsOutcome outcome = CupsOutcome::NoAnswer;
 };
 
 // Every CUPS destination, from one CUPS-Get-Printers request on the action's
@@ -42,6 +44,8 @@ public:
     // False when the server gave no answer (not running, restarting, silent):
     // the empty list then says nothing about the printers.
     bool answered() const { return m_list->answered; }
+    // Answered, NoAnswer or Refused (the action holds why).
+    CupsOutcome outcome() const { return m_list->outcome; }
     int count() const { return m_list->destinations.size(); }
     const CupsDestination &at(int index) const { return m_list->destinations.at(index); }
     QString name(int index) const { return at(index).name; }

@@ -88,25 +88,34 @@ void MakerQueues::forgetAnswers()
 QueueListing MakerQueues::list(CupsAction &action)
 {
     QueueListing listing;
+    const auto ended = [&]() {
+        listing.outcome = action.outcome() == CupsOutcome::Refused ? CupsOutcome::Refused : CupsOutcome::NoAnswer;
+        listing.refusal = action.refusal();
+        return listing;
+    };
     const CupsDestinations destinations(action);
     if (!destinations.answered())
-        return listing;
+        return ended();
     const QString server = action.server().key();
     for (int i = 0; i < destinations.count(); ++i) {
         const CupsDestination &destination = destinations.at(i);
+        listing.names.insert(destination.name);
         bool maker = false;
         if (!keptMakerAnswer(server, destination, &maker)) {
             const QueuePpd queuePpd(action, destination.name);
-            if (queuePpd.unanswered)
-                return listing;
+            if (queuePpd.unanswered || queuePpd.refused)
+                return ended();
             if (queuePpd.copyFailed) {
                 listing.copyFailed = true;
-                return listing;
+                return ended();
             }
+            // Nothing is known of its maker: no verdict kept, and the queue
+            // not shown until there is one.
+            if (queuePpd.notPpd)
+                continue;
             maker = queuePpd.ppd && isMakerPpd(queuePpd.ppd);
             keepMakerAnswer(server, destination, maker);
         }
-        listing.names.insert(destination.name);
         if (!maker)
             continue;
         listing.queues.append(destination.name);
@@ -114,5 +123,6 @@ QueueListing MakerQueues::list(CupsAction &action)
     }
     keepMakerAnswersOf(server, listing.names);
     listing.answered = true;
+    listing.outcome = CupsOutcome::Answered;
     return listing;
 }

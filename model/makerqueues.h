@@ -5,9 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-#include <cups/ppd.h>
+#include "cupsaction.h"
 
-class CupsAction;
+#include <cups/ppd.h>
 
 // One look at CUPS: the maker's queues in CUPS's order with their device
 // URIs, and the names of all destinations.
@@ -19,6 +19,9 @@ struct QueueListing
     bool answered = false;
     // It stopped at a PPD whose copy the temporary folder did not take.
     bool copyFailed = false;
+    // Answered, or why not: NoAnswer (asked again), Refused (with why).
+    CupsOutcome outcome = CupsOutcome::NoAnswer;
+    CupsRefusal refusal = CupsRefusal::None;
     QStringList queues;
     QHash<QString, QString> deviceUris;
     QSet<QString> names;
@@ -30,7 +33,10 @@ struct QueueListing
 // them, and a queue's PPD fetched for the maker test only when the queue is
 // new or an admin changed it since its last test (its config change time
 // moved, or its model). The answers are kept per server, queue, time and
-// model, for the whole run, by whichever thread lists.
+// model, for the whole run, by whichever thread lists; only a whole answer
+// about the PPD is one (a PPD, a 404, a "not modified" to a stamp sent): a
+// queue whose PPD came as anything else is asked again at the next listing,
+// one whose PPD is no printer description is left out meanwhile.
 class MakerQueues
 {
 public:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QtGlobal>
 
 #include <ctime>
@@ -15,6 +16,9 @@ struct PpdStamp
     // not take it again is one that takes no copy, whether CUPS sends the
     // file or not.
     qint64 bytes = 0;
+    // What the copy held (a digest): a copy fetched again within the
+    // stamp's margin that holds the same is the same description.
+    QByteArray digest;
 
     bool isValid() const { return since > 0; }
 };

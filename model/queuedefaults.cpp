@@ -30,10 +30,22 @@ QueueDefaults::QueueDefaults(CupsAction &caller, const QString &queue)
         // again on this thread's default one, which waits a minute per try
         // whatever this action's bounds: that one goes nowhere.
         cupsSetServer(nowhere);
-        cups_dest_t *dest = cupsGetNamedDest(http, name.constData(), nullptr);
+        cups_dest_t *dest = nullptr;
+        {
+            // libcups reads on as long as bytes come: the action's deadline
+            // holds it.
+            const CupsAction::Deadline deadline(cups);
+            dest = cupsGetNamedDest(http, name.constData(), nullptr);
+        }
         if (!dest) {
-            // It says "not found" also when the server gave no answer.
-            m_answered = cups.answered() && CupsDestinations(cups).answered();
+            // It says "not found" also when the server gave no answer, a
+            // broken one or a cut one: the queue is missing only from a
+            // fresh listing that lacks it.
+            // On a connection of its own: libcups may have left this one
+            // amid a broken answer.
+            CupsAction again(action);
+            const CupsDestinations destinations(again);
+            m_answered = destinations.answered() && !destinations.contains(QString::fromUtf8(name));
             return;
         }
         m_answered = m_found = true;

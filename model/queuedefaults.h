@@ -17,7 +17,8 @@ public:
     QueueDefaults(const QueueDefaults &) = delete;
     QueueDefaults &operator=(const QueueDefaults &) = delete;
 
-    // False when CUPS gave no answer: nothing is known of the queue then.
+    // False when CUPS gave no answer, or a listing still shows the queue
+    // whose options could not be read: nothing is known of them then.
     bool answered() const { return m_answered; }
     // CUPS answered and knows the queue.
     bool found() const { return m_found; }

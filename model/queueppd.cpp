@@ -3,25 +3,17 @@
 #include "cupsaction.h"
 #include "cupsdestinations.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryFile>
 
+#include <cerrno>
 #include <cups/cups.h>
+#include <cups/file.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
-
-// Whether the folder takes a copy of that size now, as it did before.
-bool roomFor(const QByteArray &path, qint64 bytes)
-{
-    const int fd = ::open(path.constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0)
-        return false;
-    const bool room = bytes <= 0 || ::posix_fallocate(fd, 0, bytes) == 0;
-    return ::close(fd) == 0 && room;
-}
 
 bool writeAll(int fd, const char *data, int bytes)
 {
@@ -35,30 +27,37 @@ bool writeAll(int fd, const char *data, int bytes)
     return true;
 }
 
-// The GET of a PPD, asked with the time of an earlier copy when there is
-// one; the status, and the server's time of the answer.
-http_status_t askForPpd(CupsAction &action, http_t *http, const QByteArray &resource, time_t since,
-                        time_t *answeredAt)
+// A file in the folder without a name: it goes with its descriptor,
+// whatever ends the program. Where the file system makes none, a named one
+// is removed at once.
+int openCopy(const QString &folder)
 {
-    http_status_t status = HTTP_STATUS_ERROR;
-    // A server that did not answer is not asked again.
-    for (int attempt = 0; attempt < 2 && status == HTTP_STATUS_ERROR && action.answered(); ++attempt) {
-        // Cleared, so the Host field is set anew (see CupsAction).
-        httpClearFields(http);
-        char date[256];
-        if (since > 0)
-            httpSetField(http, HTTP_FIELD_IF_MODIFIED_SINCE, httpGetDateString2(since, date, sizeof date));
-        // libcups reconnects by itself after an error answer; a connection
-        // the server closed meanwhile fails once here, and the next try
-        // opens it again.
-        if (httpGet(http, resource.constData()) != 0)
-            continue;
-        do
-            status = httpUpdate(http);
-        while (status == HTTP_STATUS_CONTINUE);
+    const QByteArray path = QFile::encodeName(folder);
+    const int fd = ::open(path.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
+        return fd;
+    QByteArray name = path + "/halvane-XXXXXX.ppd";
+    const int named = ::mkostemps(name.data(), 4, O_CLOEXEC);
+    if (named >= 0)
+        ::unlink(name.constData());
+    return named;
+}
+
+// The copy opened as a PPD through its descriptor.
+ppd_file_t *openPpd(int fd)
+{
+    if (::lseek(fd, 0, SEEK_SET) != 0)
+        return nullptr;
+    const int own = ::dup(fd);
+    cups_file_t *file = own >= 0 ? cupsFileOpenFd(own, "r") : nullptr;
+    if (!file) {
+        if (own >= 0)
+            ::close(own);
+        return nullptr;
     }
-    *answeredAt = httpGetDateTime(httpGetField(http, HTTP_FIELD_DATE));
-    return status;
+    ppd_file_t *ppd = ppdOpen2(file);
+    cupsFileClose(file);
+    return ppd;
 }
 
 } // namespace
@@ -66,7 +65,7 @@ http_status_t askForPpd(CupsAction &action, http_t *http, const QByteArray &reso
 QueuePpd::QueuePpd(CupsAction &action, const QString &queue, const PpdStamp &known)
 {
     if (!action.answered()) {
-        unanswered = true;
+        takeOutcome(action);
         return;
     }
     if (known.isValid() && action.ppdUnchangedSince(queue, known.since)) {
@@ -76,14 +75,16 @@ QueuePpd::QueuePpd(CupsAction &action, const QString &queue, const PpdStamp &kno
     }
     // The copy is made here: a folder that takes no file is then known for
     // what it is, not taken for a CUPS without answer.
-    QTemporaryFile copy(temporaryFolder() + QStringLiteral("/halvane-XXXXXX.ppd"));
-    copy.setAutoRemove(false);
-    if (!copy.open()) {
+    const int fd = openCopy(temporaryFolder());
+    if (fd < 0) {
         copyFailed = true;
         return;
     }
-    file = QFile::encodeName(copy.fileName());
-    copy.close();
+    struct Closer
+    {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
 
     QString source = queue;
     const CupsDestinations destinations(action);
@@ -91,24 +92,45 @@ QueuePpd::QueuePpd(CupsAction &action, const QString &queue, const PpdStamp &kno
         if (!destination->firstMember.isEmpty())
             source = destination->firstMember;
     }
-    http_t *http = action.connection();
-    if (!http) {
-        unanswered = true;
+    if (!action.answered()) {
+        takeOutcome(action);
         return;
     }
     // cupsd finds the queue by the name's own bytes, not percent-encoded.
     const QByteArray resource = "/printers/" + source.toUtf8() + ".ppd";
-    time_t answeredAt = 0;
-    const http_status_t status = askForPpd(action, http, resource, known.since, &answeredAt);
-    if (status == HTTP_STATUS_ERROR || !action.answered() || status >= HTTP_STATUS_SERVER_ERROR) {
-        unanswered = true;
-        action.setUnanswered();
+    qint64 bytes = 0;
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    const CupsAction::Answer answer =
+        action.exchange(resource, QByteArray(), known.since, ppdCap, [&](const char *data, int got) {
+            bytes += got;
+            digest.addData(data, got);
+            // A full folder: reading stops at once.
+            return writeAll(fd, data, got);
+        });
+    if (answer.notTaken) {
+        copyFailed = true;
         return;
     }
-    if (status == HTTP_STATUS_NOT_MODIFIED && known.isValid()) {
+    if (answer.status == HTTP_STATUS_OK && answer.tooLarge) {
+        notPpd = true;
+        return;
+    }
+    if (!answer.whole()) {
+        if (action.answered())
+            action.setUnanswered();
+        takeOutcome(action);
+        return;
+    }
+    if (answer.status == HTTP_STATUS_NOT_MODIFIED) {
+        // "Not modified" to no stamp sent is no answer about this PPD.
+        if (!known.isValid()) {
+            action.setUnanswered();
+            unanswered = true;
+            return;
+        }
         // Nothing was sent, yet the folder must take what a copy needs: the
         // outcome must not hang on whether one was made before.
-        if (!roomFor(file, known.bytes)) {
+        if (known.bytes > 0 && ::posix_fallocate(fd, 0, known.bytes) != 0) {
             copyFailed = true;
             return;
         }
@@ -117,41 +139,43 @@ QueuePpd::QueuePpd(CupsAction &action, const QString &queue, const PpdStamp &kno
         action.keepPpdUnchanged(queue, known.since);
         return;
     }
-    if (status != HTTP_STATUS_OK) {
-        // No PPD for this queue (a raw queue, or one gone meanwhile).
-        httpFlush(http);
+    // No PPD for this queue (a raw queue, or one gone meanwhile).
+    if (answer.status == HTTP_STATUS_NOT_FOUND)
+        return;
+    ppd = openPpd(fd);
+    if (!ppd) {
+        notPpd = true;
         return;
     }
-
-    const int fd = ::open(file.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW);
-    bool stored = fd >= 0;
-    qint64 bytes = 0;
-    const bool read = action.readAnswer([&](const char *data, int got) {
-        stored = stored && writeAll(fd, data, got);
-        bytes += got;
-    });
-    if (fd >= 0 && ::close(fd) != 0)
-        stored = false;
-    if (!read) {
-        unanswered = true;
-        return;
-    }
-    // A full folder: a copy cut short would still open.
-    if (!stored) {
-        copyFailed = true;
-        return;
-    }
-    ppd = ppdOpenFile(file.constData());
-    if (answeredAt > stampMarginSeconds)
-        stamp = {answeredAt - stampMarginSeconds, bytes};
+    stamp.bytes = bytes;
+    stamp.digest = digest.result();
+    if (answer.date > stampMarginSeconds)
+        stamp.since = answer.date - stampMarginSeconds;
 }
 
 QueuePpd::~QueuePpd()
 {
     if (ppd)
         ppdClose(ppd);
-    if (!file.isEmpty())
-        ::unlink(file.constData());
+}
+
+void QueuePpd::takeOutcome(const CupsAction &action)
+{
+    if (action.outcome() == CupsOutcome::Refused)
+        refused = true;
+    else
+        unanswered = true;
+}
+
+CupsOutcome QueuePpd::outcome() const
+{
+    if (unanswered)
+        return CupsOutcome::NoAnswer;
+    if (refused)
+        return CupsOutcome::Refused;
+    if (notPpd)
+        return CupsOutcome::NotPpd;
+    return CupsOutcome::Answered;
 }
 
 QString QueuePpd::temporaryFolder()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cupsaction.h"
 #include "ppdstamp.h"
 
 #include <QByteArray>
@@ -7,11 +8,9 @@
 
 #include <cups/ppd.h>
 
-class CupsAction;
-
 // The PPD of one queue, fetched from CUPS on the action's connection, under
-// its bound, into a temporary file and opened; the file is closed and
-// removed when this goes. Every fetch of a queue's PPD goes through here, so
+// its bounds, into a temporary file without a name and opened from there:
+// no copy is left behind, whatever ends the program. Every fetch of a queue's PPD goes through here, so
 // a failed one is judged the same everywhere. A class's PPD is its first
 // member's.
 class QueuePpd
@@ -27,6 +26,9 @@ public:
 
     // The folder the copies go to, as the user is told of it.
     static QString temporaryFolder();
+    // A PPD larger than this is no printer description (real ones are well
+    // under 1 MB): reading stops there.
+    static constexpr qint64 ppdCap = qint64(16) << 20;
 
     // A copy is stamped with the time of the server's answer, to the second,
     // and cupsd says "not modified" while the PPD's own time is not later
@@ -44,11 +46,20 @@ public:
     PpdStamp stamp;
     // No PPD because CUPS gave no answer, not because the queue has none.
     bool unanswered = false;
+    // No PPD because CUPS refused to hand it out (the action holds why).
+    bool refused = false;
+    // CUPS answered 200 with something that is no PPD, or one over the cap:
+    // nothing is known of the queue's maker either.
+    bool notPpd = false;
     // No PPD because its copy could not be made in full in the temporary
     // folder (full, missing, not writable): CUPS said nothing about the
     // queue's PPD then either.
     bool copyFailed = false;
 
+    // Answered (a PPD, none, or unchanged), NoAnswer, Refused or NotPpd; a
+    // failed copy is told by copyFailed.
+    CupsOutcome outcome() const;
+
 private:
-    QByteArray file;
+    void takeOutcome(const CupsAction &action);
 };

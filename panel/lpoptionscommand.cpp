@@ -74,12 +74,21 @@ LpoptionsCommand::Outcome LpoptionsCommand::apply(CupsAction &action, OptionStor
 {
     const QString queueName = store.printerName();
     {
-        const QueuePpd queuePpd(action, queueName, store.ppdStamp());
+        const PpdStamp known = store.ppdStamp();
+        const QueuePpd queuePpd(action, queueName, known);
         if (queuePpd.unanswered)
             return Outcome::Unanswered;
+        if (queuePpd.refused)
+            return Outcome::Refused;
+        if (queuePpd.notPpd)
+            return Outcome::Unreadable;
         if (queuePpd.copyFailed)
             return Outcome::CopyFailed;
         if (queuePpd.ppd) {
+            // Fetched again within the stamp's margin, the same file is the
+            // same description.
+            if (known.isValid() && queuePpd.stamp.digest != known.digest)
+                return Outcome::Changed;
             store.setPpdKeywords(ppdTopLevelKeywords(queuePpd.ppd));
             store.setPpdStamp(queuePpd.stamp);
         } else if (!queuePpd.unchanged) {

@@ -22,6 +22,9 @@ public:
         Unanswered,  // CUPS gave no answer before lpoptions ended well
         Unconfirmed, // lpoptions ended well, but CUPS gave no answer to the read-back
         CopyFailed,  // the PPD's copy could not be made in the temporary folder
+        Refused,     // CUPS refused the PPD's check (the action holds why)
+        Unreadable,  // CUPS sent something that is no PPD for the queue
+        Changed,     // someone else changed the queue's PPD since the store's copy
     };
 
     // The keywords of the options of the PPD's top-level groups, in file
@@ -51,8 +54,11 @@ public:
 
     // The whole road for the store's queue in the action: the PPD's
     // keywords, lpoptions with the snapshot's values, then the read-back.
-    // The keywords are the store's while CUPS says its PPD has not changed;
-    // those of a changed one (the root road rewrites it) become the store's.
+    // The keywords are the store's while CUPS says its PPD has not changed.
+    // A PPD changed since the store's copy is Changed, and nothing is sent:
+    // the pages show another description than the queue's. A store without
+    // a stamp (the root road clears it, as it rewrites the PPD itself) takes
+    // the keywords and stamp of the PPD fetched.
     // lpoptions runs for the action (CupsAction::runPrograms): on its
     // server, within what its programs left of their time, not started once
     // CUPS gave no answer in it; killed at that limit it had no answer from

@@ -230,6 +230,15 @@ void PrinterTab::takeWorkerListing()
     copyFailed = job->listing.copyFailed;
     if (job->listing.answered) {
         showNewListing(job->listing);
+    } else if (job->listing.outcome == CupsOutcome::Refused) {
+        // Asking again every few seconds changes nothing: the user's next
+        // action asks again.
+        const bool waited = cupsRetry->isActive();
+        cupsRetry->stop();
+        refusedListing = true;
+        refusedWhy = job->listing.refusal;
+        if (atStart || waited)
+            emit startListingUnanswered();
     } else if (atStart) {
         cupsRetry->start();
         emit startListingUnanswered();
@@ -242,6 +251,7 @@ void PrinterTab::showNewListing(const QueueListing &listing)
     const bool firstAnswer = listingsShown == 0;
     ++listingsShown;
     cupsRetry->stop();
+    refusedListing = false;
     printerTable->setPlaceholderText(QString());
 
     const bool tableWasBlocked = printerTable->blockSignals(true);
@@ -280,6 +290,26 @@ void PrinterTab::showNewListing(const QueueListing &listing)
         selectHeldQueue();
     blockWidgetSignals(false);
     printerTable->blockSignals(tableWasBlocked);
+}
+
+bool PrinterTab::listsQueue(const QString &queue) const
+{
+    for (int row = 0; row < printerTable->rowCount(); ++row) {
+        if (rowQueueName(row) == queue)
+            return true;
+    }
+    return false;
+}
+
+void PrinterTab::pickQueue(const QString &queue)
+{
+    for (int row = 0; row < printerTable->rowCount(); ++row) {
+        if (rowQueueName(row) == queue) {
+            printerTable->dropPendingPick();
+            printerTable->setCurrentCell(row, 0);
+            return;
+        }
+    }
 }
 
 void PrinterTab::selectHeldQueue()
@@ -332,6 +362,8 @@ void PrinterTab::pickRow(CupsAction &action, int row)
     OptionStore *previous = currentOptionStore;
     currentOptionStore = nullptr;
     copyFailed = false;
+    pickEnd = CupsOutcome::Answered;
+    pickName = queue;
 
     // Known to CUPS when among its destinations: the list the pick's
     // printer check asks for, so it is asked once.
@@ -347,7 +379,11 @@ void PrinterTab::pickRow(CupsAction &action, int row)
             store->setPpdStamp(queuePpd.stamp);
         }
         copyFailed = queuePpd.copyFailed;
+        pickEnd = queuePpd.outcome();
+    } else if (!queue.isEmpty()) {
+        pickEnd = action.outcome();
     }
+    pickWhy = action.refusal();
     if (!currentOptionStore)
         rootWarningLabel->hide();
     // Pages and a running pass may still point into it: freed later.

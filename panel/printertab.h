@@ -72,6 +72,19 @@ public:
     // out but whose copy could not be made in the temporary folder: that
     // says nothing about the printers either.
     bool ppdCopyFailed() const { return copyFailed; }
+    // What the last pick came to: Answered (a store, or a queue without a
+    // PPD), NoAnswer, Refused (and why), or NotPpd.
+    CupsOutcome pickOutcome() const { return pickEnd; }
+    CupsRefusal pickRefusal() const { return pickWhy; }
+    QString pickedQueue() const { return pickName; }
+    // True while the last listing of the worker was refused: the page does
+    // not ask again by itself then (the user's next action does).
+    bool listingRefused() const { return refusedListing; }
+    CupsRefusal listingRefusal() const { return refusedWhy; }
+    // Whether the table lists the queue now.
+    bool listsQueue(const QString &queue) const;
+    // Picks the queue's row as a click does: its PPD read afresh.
+    void pickQueue(const QString &queue);
     // True when an installable option differs from its stored value.
     bool installedOptionsChanged() const { return changed; }
     void storeInstalledOptions();
@@ -132,6 +145,11 @@ private:
     // The main dialog reacts to a pick (printerChanged), and takes its action.
     bool dialogTakesPick = false;
     bool copyFailed = false;
+    CupsOutcome pickEnd = CupsOutcome::Answered;
+    CupsRefusal pickWhy = CupsRefusal::None;
+    QString pickName;
+    bool refusedListing = false;
+    CupsRefusal refusedWhy = CupsRefusal::None;
     QLabel *installedOptionsLabel = nullptr;
     QLabel *rootWarningLabel = nullptr;
     QGridLayout *installedOptionsLayout = nullptr;

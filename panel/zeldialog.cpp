@@ -341,6 +341,10 @@ void ZelDialog::dropVanishedSelection()
 void ZelDialog::storeInstalledOptions()
 {
     printerTab->storeInstalledOptions();
+    // The root road rewrote the queue's PPD itself: the Apply that follows
+    // takes the new one as the store's, as for a store without a copy.
+    if (currentOptionStore)
+        currentOptionStore->setPpdStamp(PpdStamp());
 }
 
 void ZelDialog::showSettingsApplied()
@@ -369,6 +373,32 @@ void ZelDialog::showPpdCopyFailed()
     showApplyError(tr("Error: A printer description (PPD file) from the printing system could not be stored in the "
                       "temporary folder %1 or read from there; the folder may be full or not writable.")
                        .arg(QDir::toNativeSeparators(QueuePpd::temporaryFolder())));
+}
+
+QString ZelDialog::refusalReason(CupsRefusal why)
+{
+    if (why == CupsRefusal::PasswordNeeded)
+        return tr("It asks for a password, which this panel cannot give.");
+    return tr("This user is not allowed to do this.");
+}
+
+QString ZelDialog::notSavedTail(bool settingsSaved)
+{
+    return settingsSaved ? tr("Your settings were saved, but the printing system did not take them.")
+                         : tr("Your changes were not applied and are kept.");
+}
+
+void ZelDialog::showCupsRefused(CupsRefusal why, bool settingsSaved)
+{
+    closeAfterApply = false;
+    showApplyError(tr("Error: The printing system (CUPS) refused the request. %1")
+                       .arg(refusalReason(why) + QLatin1Char(' ') + notSavedTail(settingsSaved)));
+}
+
+void ZelDialog::showPpdUnreadable(const QString &queue, const QString &why)
+{
+    closeAfterApply = false;
+    showApplyError(tr("Error: The printer description (PPD file) of %1 could not be read. %2").arg(queue, why));
 }
 
 void ZelDialog::showUnsafeFolderNotice()
@@ -425,7 +455,10 @@ bool ZelDialog::writeTolpoptions(CupsAction &action)
     bool cupsAnswers = true;
     const QSet<QString> installed = installedPrinterNames(action, &cupsAnswers);
     if (!cupsAnswers) {
-        showCupsUnreachable(false);
+        if (action.outcome() == CupsOutcome::Refused)
+            showCupsRefused(action.refusal(), false);
+        else
+            showCupsUnreachable(false);
         return false;
     }
     if (!installed.contains(queueName)) {
@@ -446,7 +479,8 @@ bool ZelDialog::writeTolpoptions(CupsAction &action)
     // is known, and not at all when the queue refused the settings.
     const bool taken = outcome == LpoptionsCommand::Outcome::Taken;
     const bool keep = taken || outcome == LpoptionsCommand::Outcome::Unanswered
-        || outcome == LpoptionsCommand::Outcome::Unconfirmed;
+        || outcome == LpoptionsCommand::Outcome::Unconfirmed || outcome == LpoptionsCommand::Outcome::Refused
+        || outcome == LpoptionsCommand::Outcome::Unreadable;
     // An unwritable settings file keeps nothing else from the settings: the
     // queue and the other programs still get them, and the user is told.
     const bool fileWritten = keep && writeProfileFile(userDataDir + queueName + QStringLiteral(".cfg"), *snapshot, true);
@@ -465,6 +499,23 @@ bool ZelDialog::writeTolpoptions(CupsAction &action)
         break;
     case LpoptionsCommand::Outcome::CopyFailed:
         showPpdCopyFailed();
+        break;
+    case LpoptionsCommand::Outcome::Refused:
+        showCupsRefused(action.refusal(), fileWritten);
+        break;
+    case LpoptionsCommand::Outcome::Unreadable:
+        showPpdUnreadable(queueName, tr("The printing system sent something that is not a printer description.")
+                                         + QLatin1Char(' ') + notSavedTail(fileWritten));
+        break;
+    case LpoptionsCommand::Outcome::Changed:
+        // What the pages show is another description than the queue's:
+        // nothing of it is sent or kept, and the queue is read afresh.
+        closeAfterApply = false;
+        unselectPrinters();
+        showApplyError(tr("Error: The printer %1 was changed in the printing system since its settings were "
+                          "shown. They are shown afresh: check them and click Apply again.")
+                           .arg(queueName));
+        QTimer::singleShot(0, printerTab, [this, queueName]() { printerTab->pickQueue(queueName); });
         break;
     case LpoptionsCommand::Outcome::NotTaken:
         showApplyError(tr("Error: Printer does not exist or lpoptions failed."));
@@ -617,7 +668,16 @@ void ZelDialog::slotButtonApply()
         // CUPS; the root road, which waits for the user's password first,
         // looks again.
         const CupsScope scope(this, CupsAction::userAction);
-        printerTab->reloadPrinters(scope.action());
+        const bool listed = printerTab->reloadPrinters(scope.action());
+        // Still CUPS's but no longer one of the maker's queues (made anew
+        // with another's PPD): nothing is sent for what the pages show. (A
+        // queue gone from CUPS takes the lpoptions road below.)
+        if (listed && currentOptionStore && knownPrinterNames.contains(currentOptionStore->printerName())
+            && !printerTab->listsQueue(currentOptionStore->printerName())) {
+            closeAfterApply = false;
+            dropVanishedSelection();
+            return;
+        }
         if (!currentOptionStore) {
             QMessageBox box;
             box.setText(tr("Select a printer."));
@@ -658,8 +718,14 @@ void ZelDialog::printerChanged(int row, int column, int prev_row, int prev_colum
         unselectPrinters();
         bool answered = true;
         installedPrinterNames(action, &answered);
+        const CupsOutcome outcome = printerTab->pickOutcome();
         if (printerTab->ppdCopyFailed())
             showPpdCopyFailed();
+        else if (outcome == CupsOutcome::Refused)
+            showPpdUnreadable(printerTab->pickedQueue(), refusalReason(printerTab->pickRefusal()));
+        else if (outcome == CupsOutcome::NotPpd)
+            showPpdUnreadable(printerTab->pickedQueue(),
+                              tr("The printing system sent something that is not a printer description."));
         else if (answered)
             checkInstalledPrinters(action);
         else if (row >= 0)
@@ -802,6 +868,11 @@ void ZelDialog::startListingUnanswered()
 
 void ZelDialog::showCupsUnreachableAtStart()
 {
+    if (printerTab->listingRefused()) {
+        showApplyError(tr("Error: The printing system (CUPS) refused to list the printers. %1")
+                           .arg(refusalReason(printerTab->listingRefusal())));
+        return;
+    }
     if (!printerTab->waitingForCups())
         return;
     if (printerTab->ppdCopyFailed())

@@ -136,6 +136,17 @@ protected:
     // or read there: no answer about the printers either, and OK keeps the
     // panel open.
     void showPpdCopyFailed();
+    // CUPS refused the Apply's check of the PPD: why, and whether the
+    // settings file holds the changes; OK keeps the panel open.
+    void showCupsRefused(CupsRefusal why, bool settingsSaved);
+    // The queue's printer description could not be read (refused, or no
+    // PPD): why; at an Apply also whether the settings file holds the
+    // changes, and OK keeps the panel open.
+    void showPpdUnreadable(const QString &queue, const QString &why);
+    // Why CUPS refused, in a sentence.
+    static QString refusalReason(CupsRefusal why);
+    // Whether the settings file holds the changes the queue did not take.
+    static QString notSavedTail(bool settingsSaved);
     // Told once at start when userDataDir is someone else's or open to all.
     void showUnsafeFolderNotice();
     // Return and Enter press none of OK, Apply and Cancel, also when one of

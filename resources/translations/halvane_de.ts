@@ -1154,6 +1154,42 @@ Die Liste wird neu geladen.</translation>
         <source>Error: Your settings were handed to the printing system (CUPS), but it did not answer when asked whether it took them; click Apply again in a moment to make sure.</source>
         <translation>Fehler: Ihre Einstellungen wurden an das Drucksystem (CUPS) übergeben, aber es hat auf die Frage, ob es sie übernommen hat, nicht geantwortet; klicken Sie gleich noch einmal auf »Übernehmen«, um sicherzugehen.</translation>
     </message>
+    <message>
+        <source>It asks for a password, which this panel cannot give.</source>
+        <translation>Es verlangt ein Passwort, das dieses Programm nicht angeben kann.</translation>
+    </message>
+    <message>
+        <source>This user is not allowed to do this.</source>
+        <translation>Dieser Benutzer darf das nicht.</translation>
+    </message>
+    <message>
+        <source>Your settings were saved, but the printing system did not take them.</source>
+        <translation>Ihre Einstellungen wurden gespeichert, aber vom Drucksystem nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>Your changes were not applied and are kept.</source>
+        <translation>Ihre Änderungen wurden nicht übernommen und bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Error: The printing system (CUPS) refused the request. %1</source>
+        <translation>Fehler: Das Drucksystem (CUPS) hat die Anfrage abgelehnt. %1</translation>
+    </message>
+    <message>
+        <source>Error: The printer description (PPD file) of %1 could not be read. %2</source>
+        <translation>Fehler: Die Druckerbeschreibung (PPD-Datei) von %1 konnte nicht gelesen werden. %2</translation>
+    </message>
+    <message>
+        <source>The printing system sent something that is not a printer description.</source>
+        <translation>Das Drucksystem hat etwas gesendet, das keine Druckerbeschreibung ist.</translation>
+    </message>
+    <message>
+        <source>Error: The printer %1 was changed in the printing system since its settings were shown. They are shown afresh: check them and click Apply again.</source>
+        <translation>Fehler: Der Drucker %1 wurde im Drucksystem geändert, seit seine Einstellungen angezeigt wurden. Sie werden neu angezeigt: Prüfen Sie sie und klicken Sie erneut auf »Übernehmen«.</translation>
+    </message>
+    <message>
+        <source>Error: The printing system (CUPS) refused to list the printers. %1</source>
+        <translation>Fehler: Das Drucksystem (CUPS) hat es abgelehnt, die Drucker aufzulisten. %1</translation>
+    </message>
 </context>
 <context>
     <name>adjustmentDialog</name>

@@ -1154,6 +1154,42 @@ Reloading list now.</translation>
         <source>Error: Your settings were handed to the printing system (CUPS), but it did not answer when asked whether it took them; click Apply again in a moment to make sure.</source>
         <translation>Error: Your settings were handed to the printing system (CUPS), but it did not answer when asked whether it took them; click Apply again in a moment to make sure.</translation>
     </message>
+    <message>
+        <source>It asks for a password, which this panel cannot give.</source>
+        <translation>It asks for a password, which this panel cannot give.</translation>
+    </message>
+    <message>
+        <source>This user is not allowed to do this.</source>
+        <translation>This user is not allowed to do this.</translation>
+    </message>
+    <message>
+        <source>Your settings were saved, but the printing system did not take them.</source>
+        <translation>Your settings were saved, but the printing system did not take them.</translation>
+    </message>
+    <message>
+        <source>Your changes were not applied and are kept.</source>
+        <translation>Your changes were not applied and are kept.</translation>
+    </message>
+    <message>
+        <source>Error: The printing system (CUPS) refused the request. %1</source>
+        <translation>Error: The printing system (CUPS) refused the request. %1</translation>
+    </message>
+    <message>
+        <source>Error: The printer description (PPD file) of %1 could not be read. %2</source>
+        <translation>Error: The printer description (PPD file) of %1 could not be read. %2</translation>
+    </message>
+    <message>
+        <source>The printing system sent something that is not a printer description.</source>
+        <translation>The printing system sent something that is not a printer description.</translation>
+    </message>
+    <message>
+        <source>Error: The printer %1 was changed in the printing system since its settings were shown. They are shown afresh: check them and click Apply again.</source>
+        <translation>Error: The printer %1 was changed in the printing system since its settings were shown. They are shown afresh: check them and click Apply again.</translation>
+    </message>
+    <message>
+        <source>Error: The printing system (CUPS) refused to list the printers. %1</source>
+        <translation>Error: The printing system (CUPS) refused to list the printers. %1</translation>
+    </message>
 </context>
 <context>
     <name>adjustmentDialog</name>

@@ -1154,6 +1154,42 @@ Recargando la lista.</translation>
         <source>Error: Your settings were handed to the printing system (CUPS), but it did not answer when asked whether it took them; click Apply again in a moment to make sure.</source>
         <translation>Error: la configuración se ha entregado al sistema de impresión (CUPS), pero este no ha respondido cuando se le ha preguntado si la ha aceptado; vuelva a hacer clic en Aplicar dentro de un momento para asegurarse.</translation>
     </message>
+    <message>
+        <source>It asks for a password, which this panel cannot give.</source>
+        <translation>Pide una contraseña que este panel no puede proporcionar.</translation>
+    </message>
+    <message>
+        <source>This user is not allowed to do this.</source>
+        <translation>Este usuario no tiene permiso para hacerlo.</translation>
+    </message>
+    <message>
+        <source>Your settings were saved, but the printing system did not take them.</source>
+        <translation>Su configuración se ha guardado, pero el sistema de impresión no la ha aceptado.</translation>
+    </message>
+    <message>
+        <source>Your changes were not applied and are kept.</source>
+        <translation>Los cambios no se han aplicado y se conservan.</translation>
+    </message>
+    <message>
+        <source>Error: The printing system (CUPS) refused the request. %1</source>
+        <translation>Error: el sistema de impresión (CUPS) ha rechazado la solicitud. %1</translation>
+    </message>
+    <message>
+        <source>Error: The printer description (PPD file) of %1 could not be read. %2</source>
+        <translation>Error: no se ha podido leer la descripción de impresora (archivo PPD) de %1. %2</translation>
+    </message>
+    <message>
+        <source>The printing system sent something that is not a printer description.</source>
+        <translation>El sistema de impresión ha enviado algo que no es una descripción de impresora.</translation>
+    </message>
+    <message>
+        <source>Error: The printer %1 was changed in the printing system since its settings were shown. They are shown afresh: check them and click Apply again.</source>
+        <translation>Error: la impresora %1 se ha modificado en el sistema de impresión desde que se mostró su configuración. Se muestra de nuevo: revísela y vuelva a hacer clic en Aplicar.</translation>
+    </message>
+    <message>
+        <source>Error: The printing system (CUPS) refused to list the printers. %1</source>
+        <translation>Error: el sistema de impresión (CUPS) se ha negado a listar las impresoras. %1</translation>
+    </message>
 </context>
 <context>
     <name>adjustmentDialog</name>

@@ -1154,6 +1154,42 @@ Rechargement de la liste.</translation>
         <source>Error: Your settings were handed to the printing system (CUPS), but it did not answer when asked whether it took them; click Apply again in a moment to make sure.</source>
         <translation>Erreur&#xa0;: vos paramètres ont été transmis au système d&apos;impression (CUPS), mais celui-ci n&apos;a pas répondu quand il lui a été demandé s&apos;il les avait pris en compte ; cliquez de nouveau sur Appliquer dans un instant pour en être sûr.</translation>
     </message>
+    <message>
+        <source>It asks for a password, which this panel cannot give.</source>
+        <translation>Il demande un mot de passe que ce panneau ne peut pas fournir.</translation>
+    </message>
+    <message>
+        <source>This user is not allowed to do this.</source>
+        <translation>Cet utilisateur n&apos;y est pas autorisé.</translation>
+    </message>
+    <message>
+        <source>Your settings were saved, but the printing system did not take them.</source>
+        <translation>Vos réglages ont été enregistrés, mais le système d&apos;impression ne les a pas pris en compte.</translation>
+    </message>
+    <message>
+        <source>Your changes were not applied and are kept.</source>
+        <translation>Vos modifications n&apos;ont pas été appliquées et sont conservées.</translation>
+    </message>
+    <message>
+        <source>Error: The printing system (CUPS) refused the request. %1</source>
+        <translation>Erreur&#xa0;: le système d&apos;impression (CUPS) a refusé la demande. %1</translation>
+    </message>
+    <message>
+        <source>Error: The printer description (PPD file) of %1 could not be read. %2</source>
+        <translation>Erreur&#xa0;: la description d&apos;imprimante (fichier PPD) de %1 n&apos;a pas pu être lue. %2</translation>
+    </message>
+    <message>
+        <source>The printing system sent something that is not a printer description.</source>
+        <translation>Le système d&apos;impression a envoyé autre chose qu&apos;une description d&apos;imprimante.</translation>
+    </message>
+    <message>
+        <source>Error: The printer %1 was changed in the printing system since its settings were shown. They are shown afresh: check them and click Apply again.</source>
+        <translation>Erreur&#xa0;: l&apos;imprimante %1 a été modifiée dans le système d&apos;impression depuis l&apos;affichage de ses réglages. Ils sont affichés à nouveau&#xa0;: vérifiez-les et cliquez de nouveau sur Appliquer.</translation>
+    </message>
+    <message>
+        <source>Error: The printing system (CUPS) refused to list the printers. %1</source>
+        <translation>Erreur&#xa0;: le système d&apos;impression (CUPS) a refusé de lister les imprimantes. %1</translation>
+    </message>
 </context>
 <context>
     <name>adjustmentDialog</name>

@@ -1154,6 +1154,42 @@ Ricaricamento dell&apos;elenco in corso.</translation>
         <source>Error: Your settings were handed to the printing system (CUPS), but it did not answer when asked whether it took them; click Apply again in a moment to make sure.</source>
         <translation>Errore: le impostazioni sono state passate al sistema di stampa (CUPS), ma questo non ha risposto alla richiesta se le ha recepite; fare di nuovo clic su Applica tra un momento per esserne certi.</translation>
     </message>
+    <message>
+        <source>It asks for a password, which this panel cannot give.</source>
+        <translation>Richiede una password che questo pannello non può fornire.</translation>
+    </message>
+    <message>
+        <source>This user is not allowed to do this.</source>
+        <translation>Questo utente non ha il permesso di farlo.</translation>
+    </message>
+    <message>
+        <source>Your settings were saved, but the printing system did not take them.</source>
+        <translation>Le impostazioni sono state salvate, ma il sistema di stampa non le ha accettate.</translation>
+    </message>
+    <message>
+        <source>Your changes were not applied and are kept.</source>
+        <translation>Le modifiche non sono state applicate e vengono conservate.</translation>
+    </message>
+    <message>
+        <source>Error: The printing system (CUPS) refused the request. %1</source>
+        <translation>Errore: il sistema di stampa (CUPS) ha rifiutato la richiesta. %1</translation>
+    </message>
+    <message>
+        <source>Error: The printer description (PPD file) of %1 could not be read. %2</source>
+        <translation>Errore: non è stato possibile leggere la descrizione della stampante (file PPD) di %1. %2</translation>
+    </message>
+    <message>
+        <source>The printing system sent something that is not a printer description.</source>
+        <translation>Il sistema di stampa ha inviato qualcosa che non è una descrizione della stampante.</translation>
+    </message>
+    <message>
+        <source>Error: The printer %1 was changed in the printing system since its settings were shown. They are shown afresh: check them and click Apply again.</source>
+        <translation>Errore: la stampante %1 è stata modificata nel sistema di stampa da quando sono state mostrate le sue impostazioni. Vengono mostrate di nuovo: controllarle e fare di nuovo clic su Applica.</translation>
+    </message>
+    <message>
+        <source>Error: The printing system (CUPS) refused to list the printers. %1</source>
+        <translation>Errore: il sistema di stampa (CUPS) si è rifiutato di elencare le stampanti. %1</translation>
+    </message>
 </context>
 <context>
     <name>adjustmentDialog</name>

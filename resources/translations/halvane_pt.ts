@@ -1154,6 +1154,42 @@ A recarregar a lista.</translation>
         <source>Error: Your settings were handed to the printing system (CUPS), but it did not answer when asked whether it took them; click Apply again in a moment to make sure.</source>
         <translation>Erro: as suas definições foram entregues ao sistema de impressão (CUPS), mas este não respondeu quando lhe foi perguntado se as aceitou; clique novamente em Aplicar daqui a pouco para ter a certeza.</translation>
     </message>
+    <message>
+        <source>It asks for a password, which this panel cannot give.</source>
+        <translation>Pede uma palavra-passe que este painel não pode fornecer.</translation>
+    </message>
+    <message>
+        <source>This user is not allowed to do this.</source>
+        <translation>Este utilizador não tem permissão para o fazer.</translation>
+    </message>
+    <message>
+        <source>Your settings were saved, but the printing system did not take them.</source>
+        <translation>As suas definições foram guardadas, mas o sistema de impressão não as aceitou.</translation>
+    </message>
+    <message>
+        <source>Your changes were not applied and are kept.</source>
+        <translation>As suas alterações não foram aplicadas e foram mantidas.</translation>
+    </message>
+    <message>
+        <source>Error: The printing system (CUPS) refused the request. %1</source>
+        <translation>Erro: o sistema de impressão (CUPS) recusou o pedido. %1</translation>
+    </message>
+    <message>
+        <source>Error: The printer description (PPD file) of %1 could not be read. %2</source>
+        <translation>Erro: não foi possível ler a descrição de impressora (ficheiro PPD) de %1. %2</translation>
+    </message>
+    <message>
+        <source>The printing system sent something that is not a printer description.</source>
+        <translation>O sistema de impressão enviou algo que não é uma descrição de impressora.</translation>
+    </message>
+    <message>
+        <source>Error: The printer %1 was changed in the printing system since its settings were shown. They are shown afresh: check them and click Apply again.</source>
+        <translation>Erro: a impressora %1 foi alterada no sistema de impressão desde que as suas definições foram mostradas. São mostradas de novo: verifique-as e clique novamente em Aplicar.</translation>
+    </message>
+    <message>
+        <source>Error: The printing system (CUPS) refused to list the printers. %1</source>
+        <translation>Erro: o sistema de impressão (CUPS) recusou-se a listar as impressoras. %1</translation>
+    </message>
 </context>
 <context>
     <name>adjustmentDialog</name>

@@ -4,7 +4,9 @@
 # what passes is what cupsd sent, in order, also held; the count names each
 # connection and request; a stall at a PPD keeps its client waiting, and
 # the server gets nothing from its request line on; a relay started on the
-# port of one just stopped serves.
+# port of one just stopped serves; each bad answer is what it says, and
+# only for the request named. Then the TLS front: lpstat and lpoptions
+# get through it encrypted, a plain request gets 426.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 failures=0
@@ -28,11 +30,14 @@ trap 'stop_relay; rm -rf "$work"' EXIT
 start_relay() {
   stop_relay
   : >"$work/count"
+  # Gone first: the new relay's shell may empty it only after the first
+  # look below, which would read the stopped relay's port.
+  rm -f "$work/port"
   python3 "$here/cups-relay.py" --count "$work/count" "$@" "$cups_port" >"$work/port" 2>"$work/relay.err" &
   relay_pid=$!
   relay_port=
   for _ in $(seq 1 100); do
-    relay_port=$(head -n 1 "$work/port")
+    relay_port=$(head -n 1 "$work/port" 2>/dev/null)
     [ -n "$relay_port" ] && return 0
     kill -0 "$relay_pid" 2>/dev/null || break
     sleep 0.05
@@ -128,6 +133,92 @@ if start_relay; then
     [ "$(CUPS_SERVER=127.0.0.1:$relay_port lpstat -l -p 2>&1)" = "$listing" ] || fail "the relay on the reused port does not serve"
   fi
 fi
+
+# Bad answers: what a client gets of a PPD's GET for each, made from
+# cupsd's own answer; other requests pass as they were.
+ppd_size=$(stat -c %s "$HALVANE_CUPS_DIR/etc/ppd/$queue.ppd" 2>/dev/null || echo 0)
+for bad in cut:100 lie:50 chunked-cut:100 swell dribble:0.0005 status:403 status:401 status:426 status:301 junk; do
+  start_relay --bad "ppd:$queue=$bad" || continue
+  verdict=$(python3 - "$relay_port" "$queue" "$bad" "$ppd_size" <<'PY'
+import socket, sys
+port, queue, bad, size = int(sys.argv[1]), sys.argv[2], sys.argv[3], int(sys.argv[4])
+client = socket.create_connection(("127.0.0.1", port), timeout=60)
+client.sendall(b"GET /printers/%s.ppd HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n" % queue.encode())
+data = b""
+
+def enough():
+    head, found, body = data.partition(b"\r\n\r\n")
+    if not found:
+        return False
+    for line in head.split(b"\r\n")[1:]:
+        name, _, value = line.partition(b":")
+        if name.strip().lower() == b"content-length":
+            return len(body) >= int(value)
+    return len(body) > (1 << 20)
+
+# Until the body is whole, past 1 MiB, or the relay closes.
+while not enough():
+    piece = client.recv(65536)
+    if not piece:
+        break
+    data += piece
+head, _, body = data.partition(b"\r\n\r\n")
+lines = head.split(b"\r\n")
+status = int(lines[0].split(b" ")[1])
+fields = {l.partition(b":")[0].strip().lower(): l.partition(b":")[2].strip() for l in lines[1:]}
+how, _, number = bad.partition(":")
+length = int(fields.get(b"content-length", b"-1"))
+checks = {
+    "cut": lambda: status == 200 and length == size and len(body) == int(number),
+    "lie": lambda: status == 200 and length == size + int(number) and len(body) == size,
+    "chunked-cut": lambda: status == 200 and fields.get(b"transfer-encoding") == b"chunked"
+                           and not body.endswith(b"0\r\n\r\n"),
+    "swell": lambda: status == 200 and fields.get(b"transfer-encoding") == b"chunked" and len(body) > (1 << 20),
+    "dribble": lambda: status == 200 and len(body) == size,
+    "status": lambda: status == int(number) and (status != 401 or b"www-authenticate" in fields)
+                      and (status != 426 or b"tls" in fields.get(b"upgrade", b"").lower())
+                      and (status // 100 != 3 or b"location" in fields),
+    "junk": lambda: status == 200 and len(body) == length and not body.startswith(b"*PPD-Adobe"),
+}
+ok = checks[how]()
+print("ok" if ok else "status %d, fields %r, %d bytes of body" % (status, fields, len(body)))
+PY
+)
+  [ "$verdict" = ok ] || fail "--bad ppd:$queue=$bad gave: $verdict"
+  grep -qx "BAD $bad" "$work/count" || fail "--bad ppd:$queue=$bad was not counted"
+  # Only the PPD named goes wrong.
+  [ "$(CUPS_SERVER=127.0.0.1:$relay_port lpstat -l -p 2>&1)" = "$listing" ] \
+    || fail "lpstat -l -p behind --bad ppd:$queue=$bad differs from it direct"
+done
+if start_relay --bad ipp:CUPS-Get-Printers=status:403; then
+  CUPS_SERVER=127.0.0.1:$relay_port lpstat -p >/dev/null 2>&1 && fail "lpstat -p went through a listing answered 403"
+  grep -qx "BAD status:403" "$work/count" || fail "the listing's 403 was not counted: $(cat "$work/count")"
+fi
+stop_relay
+
+# The front that requires encryption: lpstat and lpoptions get through it,
+# over TLS; a plain request is answered 426.
+python3 "$here/tls-front.py" --count "$work/front" "$cups_port" >"$work/front-port" 2>"$work/front.err" &
+front_pid=$!
+front_port=
+for _ in $(seq 1 100); do
+  front_port=$(head -n 1 "$work/front-port")
+  [ -n "$front_port" ] && break
+  sleep 0.1
+done
+if [ -z "$front_port" ]; then
+  fail "tls-front.py printed no port: $(cat "$work/front.err")"
+else
+  [ "$(HOME=$work CUPS_SERVER=127.0.0.1:$front_port lpstat -l -p 2>&1)" = "$listing" ] \
+    || fail "lpstat -l -p through the TLS front differs from it direct"
+  [ "$(HOME=$work CUPS_SERVER=127.0.0.1:$front_port lpoptions -p"$queue" -l 2>&1)" = "$direct" ] \
+    || fail "lpoptions -l through the TLS front differs from it direct"
+  grep -qx UPGRADE "$work/front" || fail "nothing went encrypted through the front: $(cat "$work/front")"
+  plain=$(python3 -c 'import socket,sys; s=socket.create_connection(("127.0.0.1",int(sys.argv[1]))); s.sendall(b"GET / HTTP/1.1\r\nHost: a\r\n\r\n"); print(s.recv(100).split(b"\r\n")[0].decode())' "$front_port")
+  [ "$plain" = "HTTP/1.1 426 Upgrade Required" ] || fail "a plain request through the front got: $plain"
+fi
+kill "$front_pid" 2>/dev/null
+wait "$front_pid" 2>/dev/null
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures check(s) failed" >&2

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """A loopback relay in front of a cupsd, to stand in for a distant server.
 
-    cups-relay.py [--hold SECONDS] [--stall-at-ppd] [--count FILE] [--port N] CUPSD
+    cups-relay.py [--hold SECONDS] [--stall-at-ppd] [--bad WHICH=HOW]... [--count FILE] [--port N] CUPSD
 
 CUPSD is the cupsd's port on 127.0.0.1 (or HOST:PORT). The relay listens on
 127.0.0.1, on a free port unless --port names one (so a relay of other modes
@@ -16,13 +16,38 @@ of its output and runs until killed.
                   line "GET /...ppd", then nothing more either way: the
                   server goes silent as the download begins, and the
                   connection stays open until the client closes it.
+  --bad WHICH=HOW the answers to some requests go wrong, as a server cut
+                  off, refusing, swelling or dribbling gives them; every
+                  other answer passes as cupsd gave it. WHICH is
+                  "ppd:QUEUE" (GET /printers/QUEUE.ppd), "ipp:OPERATION" (an
+                  IPP request by its operation's name, as
+                  "ipp:CUPS-Get-Printers", or its number, "ipp:0x4002") or
+                  "any". HOW is one of
+                    cut:N          cupsd's head and N bytes of its body, then
+                                   the connection closed;
+                    lie:N          the head promises N bytes more than the
+                                   body has; the body, then closed;
+                    chunked-cut:N  the body in chunks, N bytes of it and no
+                                   last chunk, then closed;
+                    swell          a body that never ends (cupsd's, then
+                                   comment lines), in chunks;
+                    dribble:T      cupsd's answer one byte every T seconds;
+                    status:CODE    that HTTP status with a short body (401
+                                   asks for Basic authentication, 426 for
+                                   TLS, a 3xx points elsewhere), the
+                                   connection kept;
+                    junk           200 with a body of text that is neither
+                                   IPP nor a PPD.
+                  cupsd still gets the request and answers it; what the
+                  client gets is made from that answer. Repeatable.
   --count FILE    appends a line per request line the client sends (method
                   and path: "POST /", "GET /printers/Q.ppd") and a line
                   "CONNECT" per connection taken, each written before the
-                  request goes on.
+                  request goes on; a bad answer adds "BAD HOW" as it begins.
 """
 
 import argparse
+import collections
 import queue
 import socket
 import sys
@@ -31,6 +56,44 @@ import time
 
 CHUNK = 65536
 METHODS = (b"GET", b"HEAD", b"POST", b"PUT", b"DELETE", b"OPTIONS", b"TRACE", b"CONNECT")
+OPERATIONS = {
+    "Print-Job": 0x0002,
+    "Get-Printer-Attributes": 0x000B,
+    "Get-Jobs": 0x000A,
+    "CUPS-Get-Default": 0x4001,
+    "CUPS-Get-Printers": 0x4002,
+    "CUPS-Get-Classes": 0x4005,
+}
+REASONS = {200: "OK", 304: "Not Modified", 301: "Moved Permanently", 302: "Found", 303: "See Other", 307: "Temporary Redirect",
+           400: "Bad Request", 401: "Unauthorized", 403: "Forbidden", 404: "Not Found",
+           426: "Upgrade Required", 500: "Internal Server Error", 503: "Service Unavailable"}
+JUNK = b"<html><body>Nothing of the printing system here.</body></html>\n" * 8
+
+
+class Bad:
+    """One --bad WHICH=HOW."""
+
+    def __init__(self, text):
+        which, _, how = text.partition("=")
+        self.text = text
+        self.how, _, argument = how.partition(":")
+        if self.how not in ("cut", "lie", "chunked-cut", "swell", "dribble", "status", "junk"):
+            raise ValueError("unknown answer: " + how)
+        self.number = float(argument) if argument else 0.0
+        self.kind, _, name = which.partition(":")
+        if self.kind == "ppd":
+            self.path = "/printers/" + name + ".ppd"
+        elif self.kind == "ipp":
+            self.operation = int(name, 16) if name.startswith("0x") else OPERATIONS[name]
+        elif self.kind != "any":
+            raise ValueError("unknown request: " + which)
+
+    def matches(self, method, path, body_head):
+        if self.kind == "any":
+            return True
+        if self.kind == "ppd":
+            return method == "GET" and path.split("?")[0] == self.path
+        return method == "POST" and len(body_head) >= 4 and int.from_bytes(body_head[2:4], "big") == self.operation
 
 
 class Counter:
@@ -55,6 +118,8 @@ class RequestReader:
         self.state = "line"  # line, headers, body, chunk-size, chunk-data, chunk-end, trailer
         self.remaining = 0
         self.headers = {}
+        # Every request so far: [method, path, the first bytes of its body].
+        self.requests = collections.deque()
 
     def feed(self, data):
         """Yields (offset in data, method, path) for every request line that
@@ -67,6 +132,8 @@ class RequestReader:
         while True:
             if self.state in ("body", "chunk-data"):
                 take = min(self.remaining, len(self.buffer) - position)
+                if self.requests and len(self.requests[-1][2]) < 8:
+                    self.requests[-1][2] += self.buffer[position:position + take][: 8 - len(self.requests[-1][2])]
                 position += take
                 self.remaining -= take
                 if self.remaining > 0:
@@ -83,6 +150,7 @@ class RequestReader:
                 words = line.split(b" ")
                 if len(words) == 3 and words[0] in METHODS and words[2].startswith(b"HTTP/"):
                     found.append((line_start - start, words[0].decode("ascii"), words[1].decode("latin-1")))
+                    self.requests.append([words[0].decode("ascii"), words[1].decode("latin-1"), b""])
                     self.headers = {}
                     self.state = "headers"
                 # Anything else between requests (a blank line) is skipped.
@@ -114,6 +182,70 @@ class RequestReader:
         return found
 
 
+class ResponseReader:
+    """Cuts the server's stream into whole answers: (head lines, body), the
+    body decoded from chunks. Interim answers (1xx) come whole too."""
+
+    def __init__(self):
+        self.buffer = b""
+
+    def feed(self, data):
+        self.buffer += data
+        answers = []
+        while True:
+            answer = self.take()
+            if answer is None:
+                return answers
+            answers.append(answer)
+
+    def take(self):
+        end = self.buffer.find(b"\r\n\r\n")
+        if end < 0:
+            return None
+        lines = self.buffer[:end].split(b"\r\n")
+        headers = {}
+        for line in lines[1:]:
+            name, _, value = line.partition(b":")
+            headers[name.strip().lower()] = value.strip()
+        code = int(lines[0].split(b" ")[1])
+        at = end + 4
+        if code < 200 or code in (204, 304):
+            self.buffer = self.buffer[at:]
+            return lines, b"", code
+        if headers.get(b"transfer-encoding", b"").lower() == b"chunked":
+            body = b""
+            while True:
+                line_end = self.buffer.find(b"\r\n", at)
+                if line_end < 0:
+                    return None
+                size = int(self.buffer[at:line_end].split(b";")[0].strip() or b"0", 16)
+                at = line_end + 2
+                if size == 0:
+                    trailer = self.buffer.find(b"\r\n\r\n", at - 2)
+                    if trailer < 0:
+                        return None
+                    at = trailer + 4
+                    break
+                if len(self.buffer) < at + size + 2:
+                    return None
+                body += self.buffer[at:at + size]
+                at += size + 2
+        else:
+            length = int(headers.get(b"content-length", b"0"))
+            if len(self.buffer) < at + length:
+                return None
+            body = self.buffer[at:at + length]
+            at += length
+        self.buffer = self.buffer[at:]
+        return lines, body, code
+
+
+def head_with(lines, drop, add):
+    """The head's lines less the named fields, with the given lines added."""
+    kept = [lines[0]] + [line for line in lines[1:] if line.partition(b":")[0].strip().lower() not in drop]
+    return b"\r\n".join(kept + add) + b"\r\n\r\n"
+
+
 def send_all(sock, data):
     try:
         sock.sendall(data)
@@ -136,6 +268,8 @@ class Connection:
         self.counter = counter
         self.stalled = threading.Event()
         self.reader = RequestReader()
+        self.answers = ResponseReader()
+        self.closed = False
         self.server = socket.create_connection(target)
         for sock in (client, self.server):
             sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
@@ -172,6 +306,81 @@ class Connection:
         self.held.put(None)
         self.close_client()
 
+    def pass_on(self, data):
+        """What goes to the client, held when asked; False once it is gone."""
+        if self.options.hold > 0:
+            self.held.put((time.monotonic() + self.options.hold, data))
+            return True
+        return send_all(self.client, data)
+
+    def end_connection(self):
+        self.closed = True
+        shut(self.client, socket.SHUT_RDWR)
+        shut(self.server, socket.SHUT_RDWR)
+
+    def answer(self, lines, body, code):
+        """One whole answer of cupsd's, passed or made bad; False once the
+        connection is to end."""
+        if code < 200:
+            return self.pass_on(b"\r\n".join(lines) + b"\r\n\r\n")
+        method, path, body_head = self.reader.requests.popleft() if self.reader.requests else ("", "", b"")
+        bad = next((bad for bad in self.options.bad if bad.matches(method, path, body_head)), None)
+        framing = (b"content-length", b"transfer-encoding")
+        if bad is None:
+            if code == 304:
+                return self.pass_on(b"\r\n".join(lines) + b"\r\n\r\n")
+            return self.pass_on(head_with(lines, framing, [b"Content-Length: %d" % len(body)]) + body)
+        self.counter.note("BAD " + bad.text.partition("=")[2])
+        number = int(bad.number)
+        if bad.how == "cut":
+            self.pass_on(head_with(lines, framing, [b"Content-Length: %d" % len(body)]) + body[:number])
+            return False
+        if bad.how == "lie":
+            self.pass_on(head_with(lines, framing, [b"Content-Length: %d" % (len(body) + number)]) + body)
+            return False
+        if bad.how == "chunked-cut":
+            out = head_with(lines, framing, [b"Transfer-Encoding: chunked"])
+            part = body[:number]
+            for at in range(0, len(part), 512):
+                piece = part[at:at + 512]
+                out += b"%x\r\n" % len(piece) + piece + b"\r\n"
+            self.pass_on(out)
+            return False
+        if bad.how == "swell":
+            ok_lines = [b"HTTP/1.1 200 OK"] + lines[1:]
+            first = b"%x\r\n" % len(body) + body + b"\r\n" if body else b""
+            if not self.pass_on(head_with(ok_lines, framing, [b"Transfer-Encoding: chunked"]) + first):
+                return False
+            filler = b"*% swell\n" * (CHUNK // 9)
+            piece = b"%x\r\n" % len(filler) + filler + b"\r\n"
+            while not self.closed and send_all(self.client, piece):
+                pass
+            return False
+        if bad.how == "dribble":
+            whole = head_with(lines, framing, [b"Content-Length: %d" % len(body)]) + body
+            for at in range(len(whole)):
+                time.sleep(bad.number)
+                if self.closed or not send_all(self.client, whole[at:at + 1]):
+                    return False
+            return True
+        if bad.how == "status":
+            text = b"%d %s\n" % (number, REASONS.get(number, "Status").encode("ascii"))
+            extra = []
+            if number == 401:
+                extra = [b'WWW-Authenticate: Basic realm="CUPS"']
+            elif number == 426:
+                extra = [b"Upgrade: TLS/1.2,TLS/1.1,TLS/1.0", b"Connection: Upgrade"]
+            elif 300 <= number < 400:
+                extra = [b"Location: http://127.0.0.1:1" + path.encode("latin-1")]
+            if number < 200 or number in (204, 304):
+                text = b""
+            head = b"HTTP/1.1 %d %s\r\nContent-Type: text/plain\r\nContent-Length: %d\r\n" % (
+                number, REASONS.get(number, "Status").encode("ascii"), len(text))
+            return self.pass_on(head + b"\r\n".join(extra) + (b"\r\n" if extra else b"") + b"\r\n" + text)
+        # junk
+        ok_lines = [b"HTTP/1.1 200 OK"] + lines[1:]
+        return self.pass_on(head_with(ok_lines, framing, [b"Content-Length: %d" % len(JUNK)]) + JUNK)
+
     def server_to_client(self):
         while True:
             try:
@@ -182,6 +391,10 @@ class Connection:
                 break
             if self.stalled.is_set():
                 continue
+            if self.options.bad:
+                if not all(self.answer(*answer) for answer in self.answers.feed(data)):
+                    break
+                continue
             if self.options.hold > 0:
                 self.held.put((time.monotonic() + self.options.hold, data))
             elif not send_all(self.client, data):
@@ -190,6 +403,9 @@ class Connection:
             self.held.put(b"")
         elif not self.stalled.is_set():
             shut(self.client, socket.SHUT_WR)
+        if self.closed or (self.options.bad and self.options.hold <= 0):
+            # A bad answer that ends the connection ends it now.
+            self.end_connection()
 
     def deliver_held(self):
         while True:
@@ -231,6 +447,7 @@ def main():
     parser = argparse.ArgumentParser(description="Loopback relay in front of a cupsd.")
     parser.add_argument("--hold", type=float, default=0.0, metavar="SECONDS")
     parser.add_argument("--stall-at-ppd", action="store_true")
+    parser.add_argument("--bad", action="append", default=[], type=Bad, metavar="WHICH=HOW")
     parser.add_argument("--count", metavar="FILE")
     parser.add_argument("--port", type=int, default=0)
     parser.add_argument("cupsd", metavar="CUPSD", help="the cupsd's port on 127.0.0.1, or HOST:PORT")

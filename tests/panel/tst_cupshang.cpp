@@ -57,6 +57,12 @@ const QString unreachableAtStart = QStringLiteral("Error|Error: The printing sys
 const QString unreachableOnSelect = QStringLiteral("Error|Error: The printing system (CUPS) cannot be reached. Select "
                                                    "the printer again in a moment.");
 const QString applied = QStringLiteral("Success|Settings applied.");
+QString queueChanged(const QString &queue)
+{
+    return QStringLiteral("Error|Error: The printer %1 was changed in the printing system since its settings were "
+                          "shown. They are shown afresh: check them and click Apply again.")
+        .arg(queue);
+}
 
 bool lpadmin(const QStringList &arguments)
 {
@@ -748,14 +754,20 @@ private slots:
         officeChanged = true;
         qint64 mark = logSize();
         recorder.boxes.clear();
+        const QStringList sentBefore = readRecord(record);
+        // The selected queue's new PPD: nothing is sent for the pages of the
+        // old one, and the queue is read afresh.
         dialog.slotButtonApply();
-        QCOMPARE(recorder.boxes, QStringList{applied});
+        QCOMPARE(recorder.boxes, QStringList{queueChanged(officeQueue)});
         QCOMPARE(paneldriver::listedPrinters(dialog), QStringList({colorQueue, fleetQueue, officeQueue, turned}));
-        QCOMPARE(paneldriver::pickedPrinter(dialog), paneldriver::pickedShowing(officeQueue));
+        QTRY_COMPARE(paneldriver::pickedPrinter(dialog), paneldriver::pickedShowing(officeQueue));
         PpdAnswers answers = ppdAnswers(mark);
         QCOMPARE(QSet<QString>(answers.sent.cbegin(), answers.sent.cend()),
                  QSet<QString>({officeQueue, readded, replaced, turned}));
-        QCOMPARE(answers.notModified, 0);
+        QCOMPARE(readRecord(record), sentBefore);
+        recorder.boxes.clear();
+        dialog.slotButtonApply();
+        QCOMPARE(recorder.boxes, QStringList{applied});
         QCOMPARE(readRecord(record), expectedWords(officeQueue, QStringLiteral("cups-color.ppd")));
 
         QVERIFY(ageCupsPpd(officeQueue));

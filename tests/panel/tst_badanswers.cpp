@@ -1,0 +1,494 @@
+// Answers from CUPS that go wrong, as a restarted cupsd, a dropped link, a
+// proxy or a server that wants a password or encryption gives them: cut
+// short, swelling without end, dribbled a byte at a time, refused, redirected
+// or junk (the test relay in front of a cupsd of this test's own makes them
+// from cupsd's real answers), and a server that requires TLS (the TLS
+// front). Each ends in its outcome (no answer, refused, no printer
+// description): nothing kept or shown from a broken answer, nothing the user
+// stored lost, no copy left in the temporary folder, memory bounded, and the
+// user told what happened.
+#include "boxrecorder.h"
+#include "cupsaction.h"
+#include "cupsdestinations.h"
+#include "dialogsession.h"
+#include "generaltab.h"
+#include "harnessserver.h"
+#include "makerqueues.h"
+#include "memorywatch.h"
+#include "owncups.h"
+#include "paneldriver.h"
+#include "printertab.h"
+#include "queuedefaults.h"
+#include "queueppd.h"
+#include "sessionstate.h"
+#include "storedsettings.h"
+#include "zeldialog.h"
+
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include <ctime>
+#include <memory>
+#include <utime.h>
+
+namespace {
+const QString officeQueue = QStringLiteral("Bad_Office");
+const QString colorQueue = QStringLiteral("Bad_Color");
+const QStringList queues = {officeQueue + QStringLiteral("=cups-office.ppd"),
+                            colorQueue + QStringLiteral("=cups-color.ppd")};
+// The user's stored settings for the office queue, as the user had them.
+const QStringList stored = {QStringLiteral("Duplex=DuplexTumble"), QStringLiteral("Smoothing=False")};
+
+const QString applied = QStringLiteral("Success|Settings applied.");
+const QString unreachableOnSelect = QStringLiteral("Error|Error: The printing system (CUPS) cannot be reached. Select "
+                                                   "the printer again in a moment.");
+const QString unreachableAtStart = QStringLiteral("Error|Error: The printing system (CUPS) cannot be reached. The "
+                                                  "printers are listed as soon as it answers.");
+const QString unreachableSaved = QStringLiteral("Error|Error: The printing system (CUPS) cannot be reached. Your "
+                                                "settings were saved, but the printing system did not take them; "
+                                                "click Apply again in a moment.");
+const QString printersChanged = QStringLiteral("Error|It looks like your installed printers have changed.\n"
+                                               "Reloading list now.");
+const QString password = QStringLiteral("It asks for a password, which this panel cannot give.");
+const QString notAllowed = QStringLiteral("This user is not allowed to do this.");
+const QString notPpd = QStringLiteral("The printing system sent something that is not a printer description.");
+const QString notTaken = QStringLiteral("Your settings were saved, but the printing system did not take them.");
+
+QString unreadable(const QString &queue, const QString &why)
+{
+    return QStringLiteral("Error|Error: The printer description (PPD file) of %1 could not be read. %2").arg(queue, why);
+}
+QString refusedListing(const QString &why)
+{
+    return QStringLiteral("Error|Error: The printing system (CUPS) refused to list the printers. %1").arg(why);
+}
+QString refusedApply(const QString &why)
+{
+    return QStringLiteral("Error|Error: The printing system (CUPS) refused the request. %1 %2").arg(why, notTaken);
+}
+QString queueChanged(const QString &queue)
+{
+    return QStringLiteral("Error|Error: The printer %1 was changed in the printing system since its settings were "
+                          "shown. They are shown afresh: check them and click Apply again.")
+        .arg(queue);
+}
+
+bool lpadmin(const QStringList &arguments)
+{
+    const QString program = QStandardPaths::findExecutable(
+        QStringLiteral("lpadmin"), {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin"), QStringLiteral("/sbin")});
+    return !program.isEmpty() && ProcessRunner::run(program, arguments).succeeded();
+}
+
+bool lpadminPpd(const QString &queue, const QString &fixture)
+{
+    return lpadmin({QStringLiteral("-p") + queue, QStringLiteral("-E"), QStringLiteral("-v"),
+                    QStringLiteral("file:/dev/null"), QStringLiteral("-P"),
+                    QStringLiteral(HALVANE_FIXTURES "/") + fixture});
+}
+
+QString outcomeName(CupsOutcome outcome)
+{
+    switch (outcome) {
+    case CupsOutcome::Answered:
+        return QStringLiteral("answered");
+    case CupsOutcome::NoAnswer:
+        return QStringLiteral("no answer");
+    case CupsOutcome::Refused:
+        return QStringLiteral("refused");
+    case CupsOutcome::NotPpd:
+        return QStringLiteral("not a PPD");
+    }
+    return QString();
+}
+} // namespace
+
+class BadAnswersTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    DialogSession session{QStringLiteral("tst-bad"), DialogSession::WithoutCups};
+    OwnCups cups;
+    HarnessServer relay;
+    QTemporaryDir copies;
+    bool officeChanged = false;
+
+    // The relay in front of the cupsd with those bad answers, on the port of
+    // the relay before when asked (a server that answers well again), and
+    // libcups's server in this thread pointed at it (the panel reads it).
+    void useRelay(const QStringList &bad, bool samePort = false)
+    {
+        QStringList arguments;
+        for (const QString &one : bad)
+            arguments << QStringLiteral("--bad") << one;
+        if (samePort)
+            arguments << QStringLiteral("--port") << QString::number(relay.port);
+        QVERIFY2(relay.start(QStringLiteral("cups-relay.py"), arguments, cups.port), qPrintable(relay.errors()));
+        cupsSetServer(relay.server().constData());
+    }
+    QStringList copiesLeft() const { return QDir(copies.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
+    // What CUPS holds for the queue's Duplex, asked of cupsd itself.
+    static QString heldDuplex() { return paneldriver::queueDefaults(officeQueue).value(QStringLiteral("Duplex")); }
+    QString cupsPpd(const QString &queue) const { return cups.dir + QStringLiteral("/etc/ppd/") + queue + QStringLiteral(".ppd"); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(session.start(), session.whyNot());
+        QVERIFY2(cups.start(queues), cups.whyNot.constData());
+        QVERIFY(copies.isValid());
+        // The copies of PPDs go here: nothing may stay.
+        qputenv("TMPDIR", QFile::encodeName(copies.path()));
+        // lpoptions of the test itself asks the cupsd, not the relay.
+        qputenv("CUPS_SERVER", cups.server);
+    }
+
+    void cleanup()
+    {
+        DialogSession::forgetState();
+        relay.stop();
+        cupsSetServer(cups.server.constData());
+        CupsAction::limitAnswerTime(0);
+        if (officeChanged) {
+            lpadmin({QStringLiteral("-x"), officeQueue});
+            QVERIFY(lpadminPpd(officeQueue, QStringLiteral("cups-office.ppd")));
+            officeChanged = false;
+        }
+        QCOMPARE(copiesLeft(), QStringList());
+    }
+
+    void cleanupTestCase() { cups.stop(); }
+
+    // Each bad answer, to a PPD's GET and to the listing's request, in the
+    // model: its outcome, nothing of it taken, memory bounded whatever the
+    // server sends, and no copy in the temporary folder, while reading
+    // either.
+    void outcomeOfEachBadAnswer_data()
+    {
+        QTest::addColumn<QString>("bad");
+        QTest::addColumn<bool>("listing");
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<int>("refusal");
+        const QString ppd = QStringLiteral("ppd:") + officeQueue + QLatin1Char('=');
+        const QString list = QStringLiteral("ipp:CUPS-Get-Printers=");
+        const int none = int(CupsRefusal::None);
+        QTest::newRow("PPD cut short") << ppd + "cut:1970" << false << "no answer" << none;
+        QTest::newRow("PPD shorter than its length") << ppd + "lie:4096" << false << "no answer" << none;
+        QTest::newRow("PPD chunked without its end") << ppd + "chunked-cut:1970" << false << "no answer" << none;
+        QTest::newRow("PPD without end") << ppd + "swell" << false << "not a PPD" << none;
+        QTest::newRow("PPD dribbled") << ppd + "dribble:0.05" << false << "no answer" << none;
+        QTest::newRow("PPD 401") << ppd + "status:401" << false << "refused" << int(CupsRefusal::PasswordNeeded);
+        QTest::newRow("PPD 403") << ppd + "status:403" << false << "refused" << int(CupsRefusal::NotAllowed);
+        QTest::newRow("PPD moved") << ppd + "status:301" << false << "no answer" << none;
+        QTest::newRow("PPD server error") << ppd + "status:503" << false << "no answer" << none;
+        QTest::newRow("PPD junk") << ppd + "junk" << false << "not a PPD" << none;
+        QTest::newRow("no PPD") << ppd + "status:404" << false << "answered" << none;
+        QTest::newRow("listing cut short") << list + "cut:200" << true << "no answer" << none;
+        QTest::newRow("listing chunked without its end") << list + "chunked-cut:200" << true << "no answer" << none;
+        QTest::newRow("listing without end") << list + "swell" << true << "no answer" << none;
+        QTest::newRow("listing dribbled") << list + "dribble:0.05" << true << "no answer" << none;
+        QTest::newRow("listing 401") << list + "status:401" << true << "refused" << int(CupsRefusal::PasswordNeeded);
+        QTest::newRow("listing 403") << list + "status:403" << true << "refused" << int(CupsRefusal::NotAllowed);
+        QTest::newRow("listing moved") << list + "status:307" << true << "no answer" << none;
+        QTest::newRow("listing junk") << list + "junk" << true << "no answer" << none;
+    }
+    void outcomeOfEachBadAnswer()
+    {
+        QFETCH(QString, bad);
+        QFETCH(bool, listing);
+        QFETCH(QString, outcome);
+        QFETCH(int, refusal);
+        useRelay({bad});
+        CupsAction::limitAnswerTime(1500);
+        const CupsServer server = CupsServer::current();
+        QString got;
+        CupsRefusal why = CupsRefusal::None;
+        bool kept = false;
+        QStringList copiesWhileReading;
+        std::unique_ptr<QThread> asker(QThread::create([&]() {
+            CupsAction action(CupsAction::userAction, server);
+            if (listing) {
+                const QueueListing found = MakerQueues::list(action);
+                got = outcomeName(found.outcome);
+                kept = !found.queues.isEmpty();
+            } else {
+                const QueuePpd copy(action, officeQueue);
+                got = outcomeName(copy.outcome());
+                kept = copy.ppd;
+            }
+            why = action.refusal();
+        }));
+        asker->start();
+        qint64 growth = 0;
+        // A copy being written is not in the folder either.
+        QVERIFY2(memorywatch::waitFor([&]() {
+                     copiesWhileReading << copiesLeft();
+                     return asker->isFinished();
+                 }, qint64(256) << 20, 60000, &growth),
+                 qPrintable(QStringLiteral("grew by %1 MB").arg(growth >> 20)));
+        QCOMPARE(got, outcome);
+        QCOMPARE(int(why), refusal);
+        QVERIFY2(!kept, "something was kept from a bad answer");
+        QCOMPARE(copiesWhileReading, QStringList());
+        QCOMPARE(copiesLeft(), QStringList());
+    }
+
+    // The read-back after lpoptions: a queue whose attributes could not be
+    // read while a fresh listing shows it is not one that does not exist.
+    void readBackOfAListedQueue_data()
+    {
+        QTest::addColumn<QString>("bad");
+        QTest::newRow("junk") << QStringLiteral("junk");
+        QTest::newRow("server error") << QStringLiteral("status:500");
+        QTest::newRow("cut short") << QStringLiteral("cut:60");
+    }
+    void readBackOfAListedQueue()
+    {
+        QFETCH(QString, bad);
+        useRelay({QStringLiteral("ipp:Get-Printer-Attributes=") + bad});
+        CupsAction action;
+        const QueueDefaults defaults(action, officeQueue);
+        QVERIFY2(!defaults.answered(), "a listed queue read as one that does not exist");
+        CupsAction again;
+        const QueueDefaults missing(again, QStringLiteral("No_Such_Queue"));
+        QVERIFY(missing.answered());
+        QVERIFY(!missing.found());
+    }
+
+    // A pick whose PPD comes cut short, refused, redirected or as junk: no
+    // store and nothing shown of it, the stored settings untouched, and the
+    // user told why in the pick's box.
+    void pickWhosePpdCannotBeRead_data()
+    {
+        QTest::addColumn<QString>("bad");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("cut short") << QStringLiteral("cut:1970") << unreachableOnSelect;
+        QTest::newRow("chunked without its end") << QStringLiteral("chunked-cut:12000") << unreachableOnSelect;
+        QTest::newRow("moved") << QStringLiteral("status:301") << unreachableOnSelect;
+        QTest::newRow("401") << QStringLiteral("status:401") << unreadable(officeQueue, password);
+        QTest::newRow("403") << QStringLiteral("status:403") << unreadable(officeQueue, notAllowed);
+        QTest::newRow("junk") << QStringLiteral("junk") << unreadable(officeQueue, notPpd);
+    }
+    void pickWhosePpdCannotBeRead()
+    {
+        QFETCH(QString, bad);
+        QFETCH(QString, box);
+        QVERIFY2(session.freshUser(officeQueue, stored), session.whyNot());
+        const QString settings = session.settingsPath(officeQueue);
+        const QHash<QString, QString> before = storedsettings::read(settings);
+        // The listing took the PPD whole; the pick gets it broken.
+        useRelay({});
+        ZelDialog dialog;
+        dialog.show();
+        QCOMPARE(paneldriver::listedPrinters(dialog), QStringList({colorQueue, officeQueue}));
+        useRelay({QStringLiteral("ppd:") + officeQueue + QLatin1Char('=') + bad}, true);
+        BoxRecorder recorder;
+        QVERIFY(paneldriver::clickPrinter(dialog, officeQueue));
+        QCOMPARE(recorder.boxes, QStringList{box});
+        QVERIFY(!currentOptionStore);
+        QCOMPARE(paneldriver::pickedPrinter(dialog), paneldriver::pickedShowing(QString()));
+        QCOMPARE(storedsettings::read(settings), before);
+    }
+
+    // An Apply whose check of the PPD goes wrong, or that finds the queue
+    // changed by someone else: no success reported for what CUPS did not
+    // take, and CUPS holds what it held.
+    void applyThatCannotTakeTheSettings_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("PPD cut short") << QStringLiteral("cut") << unreachableSaved;
+        QTest::newRow("PPD refused") << QStringLiteral("refused") << refusedApply(notAllowed);
+        QTest::newRow("listing refused") << QStringLiteral("listing refused")
+                                         << QStringLiteral("Error|Error: The printing system (CUPS) refused the "
+                                                           "request. %1 Your changes were not applied and are kept.")
+                                                .arg(notAllowed);
+        QTest::newRow("PPD replaced") << QStringLiteral("replaced") << queueChanged(officeQueue);
+        QTest::newRow("queue made anew by another maker") << QStringLiteral("remade") << printersChanged;
+    }
+    void applyThatCannotTakeTheSettings()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, box);
+        QVERIFY2(session.freshUser(), session.whyNot());
+        QVERIFY(lpadmin({QStringLiteral("-p") + officeQueue, QStringLiteral("-o"), QStringLiteral("Duplex-default=None")}));
+        useRelay({});
+        ZelDialog dialog;
+        dialog.show();
+        BoxRecorder recorder;
+        QVERIFY(paneldriver::choosePrinterAndPage(dialog, officeQueue, dialog.generalTab));
+        recorder.boxes.clear();
+        paneldriver::clickChoice(dialog.generalTab->duplexGroup, QStringLiteral("Duplex"), QStringLiteral("DuplexTumble"));
+        const QString before = heldDuplex();
+        QVERIFY(before != QLatin1String("DuplexTumble"));
+
+        // A PPD newer than the page's copy: Apply fetches it.
+        const time_t later = ::time(nullptr) + 5;
+        const struct utimbuf times{later, later};
+        if (change == QLatin1String("cut") || change == QLatin1String("refused")) {
+            QCOMPARE(::utime(QFile::encodeName(cupsPpd(officeQueue)).constData(), &times), 0);
+            useRelay({QStringLiteral("ppd:") + officeQueue
+                      + (change == QLatin1String("cut") ? QStringLiteral("=cut:1970") : QStringLiteral("=status:403"))},
+                     true);
+        } else if (change == QLatin1String("listing refused")) {
+            useRelay({QStringLiteral("ipp:CUPS-Get-Printers=status:403")}, true);
+        } else if (change == QLatin1String("replaced")) {
+            officeChanged = true;
+            QVERIFY(lpadminPpd(officeQueue, QStringLiteral("cups-job.ppd")));
+        } else {
+            officeChanged = true;
+            QVERIFY(lpadmin({QStringLiteral("-x"), officeQueue}));
+            QVERIFY(lpadminPpd(officeQueue, QStringLiteral("cups-generic.ppd")));
+        }
+        dialog.buttonBox->button(QDialogButtonBox::Apply)->click();
+        QCOMPARE(recorder.boxes, QStringList{box});
+        QCOMPARE(heldDuplex(), change == QLatin1String("remade") ? QString() : before);
+        if (change == QLatin1String("replaced")) {
+            // Read afresh: its own description, without Duplex.
+            QTRY_COMPARE(paneldriver::pickedPrinter(dialog), paneldriver::pickedShowing(officeQueue));
+            QVERIFY(currentOptionStore);
+            QVERIFY(!currentOptionStore->option(QStringLiteral("Duplex")));
+        } else if (change == QLatin1String("remade")) {
+            QVERIFY(!currentOptionStore);
+            QCOMPARE(paneldriver::listedPrinters(dialog), QStringList{colorQueue});
+        }
+    }
+
+    // The start against a listing that goes wrong: a refusal is said as
+    // such, and not asked again every few seconds; a dribble or a cut PPD is
+    // no answer, asked again; a PPD that is no printer description leaves its
+    // queue out without a word. What no whole answer decided is asked again
+    // at the next listing.
+    void startBehindABadListing_data()
+    {
+        QTest::addColumn<QString>("bad");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<bool>("retries");
+        const QString ppd = QStringLiteral("ppd:") + officeQueue + QLatin1Char('=');
+        QTest::newRow("listing 401") << QStringLiteral("ipp:CUPS-Get-Printers=status:401")
+                                     << QStringList{refusedListing(password)} << false;
+        QTest::newRow("listing 403") << QStringLiteral("ipp:CUPS-Get-Printers=status:403")
+                                     << QStringList{refusedListing(notAllowed)} << false;
+        QTest::newRow("listing dribbled") << QStringLiteral("ipp:CUPS-Get-Printers=dribble:0.05")
+                                          << QStringList{unreachableAtStart} << true;
+        QTest::newRow("a PPD 401") << ppd + "status:401" << QStringList{refusedListing(password)} << false;
+        QTest::newRow("a PPD cut short") << ppd + "cut:1970" << QStringList{unreachableAtStart} << true;
+        QTest::newRow("a PPD of junk") << ppd + "junk" << QStringList() << false;
+        QTest::newRow("a PPD unmodified to no stamp") << ppd + "status:304" << QStringList{unreachableAtStart} << true;
+    }
+    void startBehindABadListing()
+    {
+        QFETCH(QString, bad);
+        QFETCH(QStringList, boxes);
+        QFETCH(bool, retries);
+        QVERIFY2(session.freshUser(), session.whyNot());
+        CupsAction::limitAnswerTime(1500);
+        useRelay({bad});
+        BoxRecorder recorder;
+        ZelDialog dialog;
+        dialog.show();
+        QVERIFY(paneldriver::waitForListing(*dialog.printerTab));
+        QTRY_COMPARE(recorder.boxes, boxes);
+        QCOMPARE(dialog.printerTab->waitingForCups(), retries);
+        QCOMPARE(paneldriver::listedPrinters(dialog), boxes.isEmpty() ? QStringList{colorQueue} : QStringList());
+
+        // The server answers well again: the next listing (the page's own
+        // while it waits, else an Apply's) shows every queue.
+        useRelay({}, true);
+        if (!retries)
+            QVERIFY(dialog.printerTab->reloadPrinters());
+        QTRY_COMPARE_WITH_TIMEOUT(paneldriver::listedPrinters(dialog), QStringList({colorQueue, officeQueue}),
+                                  PrinterTab::cupsRetryMs * 5);
+        QCOMPARE(recorder.boxes, boxes);
+    }
+
+    // An option change and an Apply against a server that dribbles the
+    // listing: each ends at its deadline as without answer, the option
+    // change without a word, the Apply with its box.
+    void dribbleAfterThePick()
+    {
+        QVERIFY2(session.freshUser(), session.whyNot());
+        useRelay({});
+        ZelDialog dialog;
+        dialog.show();
+        BoxRecorder recorder;
+        QVERIFY(paneldriver::choosePrinterAndPage(dialog, officeQueue, dialog.generalTab));
+        OptionStore *store = currentOptionStore;
+        CupsAction::limitAnswerTime(1000);
+        useRelay({QStringLiteral("ipp:CUPS-Get-Printers=dribble:0.2")}, true);
+        paneldriver::clickChoice(dialog.generalTab->duplexGroup, QStringLiteral("Duplex"), QStringLiteral("DuplexTumble"));
+        QCOMPARE(recorder.boxes, QStringList());
+        QCOMPARE(currentOptionStore, store);
+        QCOMPARE(paneldriver::listedPrinters(dialog), QStringList({colorQueue, officeQueue}));
+        dialog.buttonBox->button(QDialogButtonBox::Apply)->click();
+        QCOMPARE(recorder.boxes, QStringList{QStringLiteral("Error|Error: The printing system (CUPS) cannot be "
+                                                            "reached. Your changes were not applied and are kept; "
+                                                            "click Apply again in a moment.")});
+    }
+
+    // A server that requires encryption (as print servers across a network
+    // do): lpstat and lpoptions get through it, and so does the panel, from
+    // the start's listing to an Apply that CUPS takes.
+    void serverThatRequiresEncryption()
+    {
+        QVERIFY2(session.freshUser(), session.whyNot());
+        QTemporaryDir folder;
+        const QString count = folder.filePath(QStringLiteral("count"));
+        HarnessServer front;
+        QVERIFY2(front.start(QStringLiteral("tls-front.py"), {QStringLiteral("--count"), count}, cups.port),
+                 qPrintable(front.errors()));
+        cupsSetServer(front.server().constData());
+        {
+            ZelDialog dialog;
+            dialog.show();
+            BoxRecorder recorder;
+            QCOMPARE(paneldriver::listedPrinters(dialog), QStringList({colorQueue, officeQueue}));
+            QVERIFY(paneldriver::choosePrinterAndPage(dialog, officeQueue, dialog.generalTab));
+            paneldriver::clickChoice(dialog.generalTab->duplexGroup, QStringLiteral("Duplex"),
+                                     QStringLiteral("DuplexTumble"));
+            dialog.buttonBox->button(QDialogButtonBox::Apply)->click();
+            QCOMPARE(recorder.boxes, QStringList{applied});
+        }
+        QCOMPARE(heldDuplex(), QStringLiteral("DuplexTumble"));
+        QFile counted(count);
+        QVERIFY(counted.open(QIODevice::ReadOnly));
+        QVERIFY2(counted.readAll().contains("UPGRADE"), "nothing went encrypted");
+    }
+
+    // The window closed while its start's listing is still being read over
+    // TLS (the listing dribbled behind the front): the worker's read ends at
+    // once, and the program lives on.
+    void closedWhileAnEncryptedListingIsRead()
+    {
+        QVERIFY2(session.freshUser(), session.whyNot());
+        QTemporaryDir folder;
+        const QString count = folder.filePath(QStringLiteral("count"));
+        QVERIFY2(relay.start(QStringLiteral("cups-relay.py"),
+                             {QStringLiteral("--count"), count, QStringLiteral("--bad"),
+                              QStringLiteral("ipp:CUPS-Get-Printers=dribble:0.5")},
+                             cups.port),
+                 qPrintable(relay.errors()));
+        HarnessServer front;
+        QVERIFY2(front.start(QStringLiteral("tls-front.py"), {}, relay.port), qPrintable(front.errors()));
+        cupsSetServer(front.server().constData());
+        // The answers the relay began to dribble so far.
+        const auto dribbled = [&]() {
+            QFile file(count);
+            return file.open(QIODevice::ReadOnly) ? int(file.readAll().count("BAD")) : 0;
+        };
+        for (int round = 0; round < 3; ++round) {
+            auto dialog = std::make_unique<ZelDialog>();
+            dialog->show();
+            QTRY_VERIFY(dribbled() > round);
+            QVERIFY(dialog->printerTab->startListingPending());
+            dialog.reset();
+        }
+    }
+};
+
+QTEST_MAIN(BadAnswersTest)
+#include "tst_badanswers.moc"
