@@ -127,12 +127,11 @@ void PrinterTab::buildPrinterTable()
     scrollArea->setWidget(optionsArea);
     layout->addWidget(scrollArea);
 
-    // The new store must exist before the main dialog reacts to the row.
     connect(printerTable, &QTableWidget::currentCellChanged, this, &PrinterTab::changePrinter);
-    dialogTakesPick = dialog && dialog->metaObject()->indexOfSlot("printerChanged(int,int,int,int)") >= 0;
-    if (dialogTakesPick)
-        connect(printerTable, SIGNAL(currentCellChanged(int,int,int,int)),
-                dialog, SLOT(printerChanged(int,int,int,int)));
+    // The main dialog goes on with the pick once the new store exists.
+    if (dialog && dialog->metaObject()->indexOfSlot("printerChanged(int,int,int,int,CupsAction&)") >= 0)
+        connect(this, SIGNAL(printerPicked(int,int,int,int,CupsAction&)), dialog,
+                SLOT(printerChanged(int,int,int,int,CupsAction&)));
     connect(printerTable, &PrinterTable::inputHandled, this, &PrinterTab::selectHeldQueue);
 }
 
@@ -305,22 +304,14 @@ void PrinterTab::selectHeldQueue()
     printerTable->blockSignals(tableWasBlocked);
 }
 
-void PrinterTab::changePrinter(int row, int collumn, int prev_row, int prev_collumn)
+void PrinterTab::changePrinter(int row, int column, int previousRow, int previousColumn)
 {
-    Q_UNUSED(collumn)
-    Q_UNUSED(prev_collumn)
-    if (row == prev_row)
+    if (row == previousRow)
         return;
-    // The main dialog's reaction belongs to the pick: it takes the action.
-    pickAction = std::make_unique<CupsAction>(CupsAction::userAction, server);
-    pickRow(*pickAction, row);
-    if (!dialogTakesPick)
-        pickAction.reset();
-}
-
-std::unique_ptr<CupsAction> PrinterTab::takePickAction()
-{
-    return std::move(pickAction);
+    // One pick, one CUPS action: the main dialog goes on in it.
+    CupsAction action(CupsAction::userAction, server);
+    pickRow(action, row);
+    emit printerPicked(row, column, previousRow, previousColumn, action);
 }
 
 void PrinterTab::pickRow(CupsAction &action, int row)

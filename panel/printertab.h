@@ -61,9 +61,6 @@ public:
     static constexpr int cupsRetryMs = 2000;
     // The server the window talks to, read when the page was built.
     const CupsServer &cupsServer() const { return server; }
-    // The action a pick opened in changePrinter, for the main dialog's
-    // printerChanged to carry on with: one pick, one action. Null when none.
-    std::unique_ptr<CupsAction> takePickAction();
     // The table of the queues, for the dialog to give it the keys.
     QWidget *queueTable() const;
     // True when the last listing or pick stopped at a PPD that CUPS handed
@@ -79,9 +76,12 @@ signals:
     // The start's listing came back without an answer from CUPS (or stopped
     // at a PPD whose copy could not be made): the page waits for CUPS now.
     void startListingUnanswered();
+    // changePrinter made the row's store (none when its queue could not be
+    // read) in the pick's CUPS action, for the main dialog to go on in.
+    void printerPicked(int row, int column, int previousRow, int previousColumn, CupsAction &action);
 
 public slots:
-    void changePrinter(int row, int collumn, int prev_row, int prev_collumn);
+    void changePrinter(int row, int column, int previousRow, int previousColumn);
     void checkForChanges(int value);
 
 public:
@@ -126,10 +126,6 @@ private:
     // Counts the listings shown: a worker's result is taken only when none
     // was shown since it began.
     int listingsShown = 0;
-    // Handed from changePrinter to the main dialog's printerChanged.
-    std::unique_ptr<CupsAction> pickAction;
-    // The main dialog reacts to a pick (printerChanged), and takes its action.
-    bool dialogTakesPick = false;
     bool copyFailed = false;
     QLabel *installedOptionsLabel = nullptr;
     QLabel *rootWarningLabel = nullptr;
