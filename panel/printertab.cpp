@@ -132,7 +132,7 @@ void PrinterTab::buildPrinterTable()
     if (dialog && dialog->metaObject()->indexOfSlot("printerChanged(int,int,int,int,CupsAction&)") >= 0)
         connect(this, SIGNAL(printerPicked(int,int,int,int,CupsAction&)), dialog,
                 SLOT(printerChanged(int,int,int,int,CupsAction&)));
-    connect(printerTable, &PrinterTable::inputHandled, this, &PrinterTab::selectHeldQueue);
+    connect(printerTable, &PrinterTable::inputHandled, this, [this]() { selectHeldQueue(waitingQueue()); });
 }
 
 QWidget *PrinterTab::queueTable() const
@@ -178,6 +178,20 @@ QString PrinterTab::rowQueueName(int row) const
 {
     const QTableWidgetItem *item = row >= 0 ? printerTable->item(row, 0) : nullptr;
     return item ? item->text() : QString();
+}
+
+int PrinterTab::queueRow(const QString &queue) const
+{
+    for (int row = 0; !queue.isEmpty() && row < printerTable->rowCount(); ++row) {
+        if (rowQueueName(row) == queue)
+            return row;
+    }
+    return -1;
+}
+
+QString PrinterTab::waitingQueue() const
+{
+    return printerTable->pickPending() ? rowQueueName(printerTable->currentRow()) : QString();
 }
 
 bool PrinterTab::reloadPrinters()
@@ -242,6 +256,8 @@ void PrinterTab::showNewListing(const QueueListing &listing)
     cupsRetry->stop();
     printerTable->setPlaceholderText(QString());
 
+    // By name: the rebuilt rows may hold it elsewhere.
+    const QString waiting = waitingQueue();
     const bool tableWasBlocked = printerTable->blockSignals(true);
     int widths[3];
     for (int column = 0; column < 3; ++column)
@@ -275,33 +291,15 @@ void PrinterTab::showNewListing(const QueueListing &listing)
     // not the one the pages hold. Before the first rows came, the page held
     // none.
     if (!firstAnswer)
-        selectHeldQueue();
+        selectHeldQueue(waiting);
     blockWidgetSignals(false);
     printerTable->blockSignals(tableWasBlocked);
 }
 
-void PrinterTab::selectHeldQueue()
+void PrinterTab::selectHeldQueue(const QString &waiting)
 {
-    int row = -1;
-    if (currentOptionStore) {
-        const QString held = currentOptionStore->printerName();
-        for (int r = 0; r < printerTable->rowCount() && row < 0; ++r) {
-            if (rowQueueName(r) == held)
-                row = r;
-        }
-    }
-    printerTable->dropPendingPick();
-    const bool tableWasBlocked = printerTable->blockSignals(true);
-    if (row >= 0) {
-        printerTable->selectRow(row);
-        // A rebuild may have moved it out of the shown part.
-        printerTable->scrollToItem(printerTable->item(row, 0));
-    } else {
-        // No current row either, so a click on any row is a change.
-        printerTable->clearSelection();
-        printerTable->selectionModel()->clearCurrentIndex();
-    }
-    printerTable->blockSignals(tableWasBlocked);
+    printerTable->showPicked(queueRow(currentOptionStore ? currentOptionStore->printerName() : QString()),
+                             queueRow(waiting));
 }
 
 void PrinterTab::changePrinter(int row, int column, int previousRow, int previousColumn)
@@ -516,12 +514,8 @@ void PrinterTab::checkForChanges(int value)
 void PrinterTab::clearOptionWidgets()
 {
     // No current row either: clicking the row that was current must still
-    // choose that printer.
-    printerTable->dropPendingPick();
-    const bool tableWasBlocked = printerTable->blockSignals(true);
-    printerTable->clearSelection();
-    printerTable->selectionModel()->clearCurrentIndex();
-    printerTable->blockSignals(tableWasBlocked);
+    // choose that printer. A pick that waits goes on waiting.
+    printerTable->showPicked(-1, queueRow(waitingQueue()));
     removeOptionWidgets();
     printerTable->scrollToTop();
     installedOptionsLabel->setEnabled(false);

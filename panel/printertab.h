@@ -112,9 +112,14 @@ private:
     // "True"/"False" for a check box, the shown text for a combo box.
     QString installedValue(QWidget *editor) const;
     QString rowQueueName(int row) const;
+    // The row of the queue, -1 when it is not listed.
+    int queueRow(const QString &queue) const;
+    // The queue of the row the keys reached while its pick waits, else none.
+    QString waitingQueue() const;
     // The highlighted and the current row become the row of the queue the
-    // pages hold, or none; no printer change runs.
-    void selectHeldQueue();
+    // pages hold, or none, or, while a pick waits, the row of the waiting
+    // queue; no printer change runs.
+    void selectHeldQueue(const QString &waiting);
 
     PrinterTable *printerTable = nullptr;
     QTimer *cupsRetry = nullptr;
