@@ -63,6 +63,15 @@ void PrinterTable::showPicked(int picked, int waiting)
         waitForRest(false);
 }
 
+void PrinterTable::keyboardSearch(const QString &search)
+{
+    // Home, End, Left and Right move the current cell along its row unseen
+    // (the whole row is highlighted): the view would search that column.
+    if (currentColumn() > 0)
+        selectionModel()->setCurrentIndex(model()->index(currentRow(), 0), QItemSelectionModel::NoUpdate);
+    QTableWidget::keyboardSearch(search);
+}
+
 void PrinterTable::setPlaceholderText(const QString &text)
 {
     placeholder = text;

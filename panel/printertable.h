@@ -9,9 +9,9 @@
 // row still shows, the focused table draws a frame inside its edge.
 //
 // A pick loads the queue and, the first time, gives it settings. A key that
-// moves the highlight (an arrow, Page Up or Down, Home, End, a queue's name
-// typed) moves it at once, but the row is picked where the user rests,
-// restPickMs after the last such key (after a letter, not before the
+// moves the highlight (an arrow, Page Up or Down, Ctrl+Home, Ctrl+End, a
+// queue's name typed) moves it at once, but the row is picked where the user
+// rests, restPickMs after the last such key (after a letter, not before the
 // keyboard search would begin a new name), so the queues passed over are
 // left alone; a bare modifier changes nothing. Leaving the table (Tab, a
 // shortcut such as Ctrl+Tab, a click elsewhere) picks the waiting row at
@@ -32,6 +32,8 @@ public:
     // while a pick waits, on the waiting row (-1: its queue is gone, and the
     // pick with it). For rows rebuilt or a selection cleared; no pick runs.
     void showPicked(int picked, int waiting);
+    // Queues are found by their names, whichever cell of the row is current.
+    void keyboardSearch(const QString &search) override;
 
     // Drawn in the middle of the table while it has no rows; none when empty.
     void setPlaceholderText(const QString &text);

@@ -405,7 +405,8 @@ private slots:
     // over get no settings file and no line in the user's lpoptions file, as
     // a first pick would give them. A click while keys are pending picks the
     // clicked queue at once, and only that one, also as from a screen, where
-    // the window has the press first.
+    // the window has the press first, and where the picked queue is out of
+    // view.
     void arrowKeysPickWhereTheUserRests()
     {
         QVERIFY(forgetLpoptions());
@@ -439,6 +440,16 @@ private slots:
         clickThroughWindow(table()->viewport(), table()->visualRect(table()->model()->index(0, 0)).center());
         QCOMPARE(paneldriver::pickedPrinter(*dialog), paneldriver::pickedShowing(listed.at(0)));
         QVERIFY(!QFileInfo::exists(session.settingsPath(listed.at(3))));
+
+        // The list is longer than the table shows: with the picked queue's
+        // row scrolled out of view, the click still picks the row under the
+        // pointer.
+        press(Qt::Key_End, Qt::ControlModifier);
+        QVERIFY2(!table()->viewport()->rect().intersects(table()->visualRect(table()->model()->index(0, 0))),
+                 "the picked queue's row is still in view");
+        const int below = listed.size() - 2;
+        clickThroughWindow(table()->viewport(), table()->visualRect(table()->model()->index(below, 0)).center());
+        QCOMPARE(paneldriver::pickedPrinter(*dialog), paneldriver::pickedShowing(listed.at(below)));
     }
 
     // A queue reached by keys is never lost while it waits for the user to
@@ -530,17 +541,21 @@ private slots:
     // find queues, and picks only where the typing rests: the queues the
     // letters passed get no settings file and no lpoptions line. So also
     // after a click on another queue's destination cell, from where the
-    // first letter goes on to the next queue that begins with it.
+    // first letter goes on to the next queue that begins with it, and after
+    // End, which moves the current cell to the row's last column unseen.
     void typingANamePicksWhereTheTypingRests_data()
     {
         QTest::addColumn<QString>("clicked");
-        QTest::newRow("nothing picked") << QString();
-        QTest::newRow("after a click on a queue's destination") << QString::fromUtf8("Quorvan_B\xc3\xbcro");
+        QTest::addColumn<bool>("end");
+        QTest::newRow("nothing picked") << QString() << false;
+        QTest::newRow("after a click on a queue's destination") << QString::fromUtf8("Quorvan_B\xc3\xbcro") << false;
+        QTest::newRow("after a click and End") << QString::fromUtf8("Quorvan_B\xc3\xbcro") << true;
     }
 
     void typingANamePicksWhereTheTypingRests()
     {
         QFETCH(QString, clicked);
+        QFETCH(bool, end);
         QVERIFY(forgetLpoptions());
         QVERIFY(open());
         QStringList withSettings;
@@ -555,6 +570,8 @@ private slots:
             withSettings << clicked;
         }
         QCOMPARE(describe(focused()), describe(table()));
+        if (end)
+            press(Qt::Key_End);
         const QString typed = QStringLiteral("Quorvan_Watermark");
         typeText(typed.left(9));
         QTRY_COMPARE(paneldriver::pickedPrinter(*dialog), paneldriver::pickedShowing(typed));
