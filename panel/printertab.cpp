@@ -128,13 +128,12 @@ void PrinterTab::buildPrinterTable()
     scrollArea->setWidget(optionsArea);
     layout->addWidget(scrollArea);
 
-    // The new store must exist before the main dialog reacts to the row.
     connect(printerTable, &QTableWidget::currentCellChanged, this, &PrinterTab::changePrinter);
-    dialogTakesPick = dialog && dialog->metaObject()->indexOfSlot("printerChanged(int,int,int,int)") >= 0;
-    if (dialogTakesPick)
-        connect(printerTable, SIGNAL(currentCellChanged(int,int,int,int)),
-                dialog, SLOT(printerChanged(int,int,int,int)));
-    connect(printerTable, &PrinterTable::inputHandled, this, &PrinterTab::selectHeldQueue);
+    // The main dialog goes on with the pick once the new store exists.
+    if (dialog && dialog->metaObject()->indexOfSlot("printerChanged(int,int,int,int,CupsAction&)") >= 0)
+        connect(this, SIGNAL(printerPicked(int,int,int,int,CupsAction&)), dialog,
+                SLOT(printerChanged(int,int,int,int,CupsAction&)));
+    connect(printerTable, &PrinterTable::inputHandled, this, [this]() { selectHeldQueue(waitingQueue()); });
 }
 
 QWidget *PrinterTab::queueTable() const
@@ -178,6 +177,20 @@ QString PrinterTab::rowQueueName(int row) const
 {
     const QTableWidgetItem *item = row >= 0 ? printerTable->item(row, 0) : nullptr;
     return item ? item->text() : QString();
+}
+
+int PrinterTab::queueRow(const QString &queue) const
+{
+    for (int row = 0; !queue.isEmpty() && row < printerTable->rowCount(); ++row) {
+        if (rowQueueName(row) == queue)
+            return row;
+    }
+    return -1;
+}
+
+QString PrinterTab::waitingQueue() const
+{
+    return printerTable->pickPending() ? rowQueueName(printerTable->currentRow()) : QString();
 }
 
 bool PrinterTab::reloadPrinters()
@@ -254,6 +267,8 @@ void PrinterTab::showNewListing(const QueueListing &listing)
     refusedListing = false;
     printerTable->setPlaceholderText(QString());
 
+    // By name: the rebuilt rows may hold it elsewhere.
+    const QString waiting = waitingQueue();
     const bool tableWasBlocked = printerTable->blockSignals(true);
     int widths[3];
     for (int column = 0; column < 3; ++column)
@@ -287,73 +302,39 @@ void PrinterTab::showNewListing(const QueueListing &listing)
     // not the one the pages hold. Before the first rows came, the page held
     // none.
     if (!firstAnswer)
-        selectHeldQueue();
+        selectHeldQueue(waiting);
     blockWidgetSignals(false);
     printerTable->blockSignals(tableWasBlocked);
 }
 
 bool PrinterTab::listsQueue(const QString &queue) const
 {
-    for (int row = 0; row < printerTable->rowCount(); ++row) {
-        if (rowQueueName(row) == queue)
-            return true;
-    }
-    return false;
+    return queueRow(queue) >= 0;
 }
 
 void PrinterTab::pickQueue(const QString &queue)
 {
-    for (int row = 0; row < printerTable->rowCount(); ++row) {
-        if (rowQueueName(row) == queue) {
-            printerTable->dropPendingPick();
-            printerTable->setCurrentCell(row, 0);
-            return;
-        }
-    }
+    const int row = queueRow(queue);
+    if (row >= 0)
+        printerTable->setCurrentCell(row, 0);
 }
 
-void PrinterTab::selectHeldQueue()
+void PrinterTab::selectHeldQueue(const QString &waiting)
 {
-    int row = -1;
-    if (currentOptionStore) {
-        const QString held = currentOptionStore->printerName();
-        for (int r = 0; r < printerTable->rowCount() && row < 0; ++r) {
-            if (rowQueueName(r) == held)
-                row = r;
-        }
-    }
-    printerTable->dropPendingPick();
-    const bool tableWasBlocked = printerTable->blockSignals(true);
-    if (row >= 0) {
-        printerTable->selectRow(row);
-        // A rebuild may have moved it out of the shown part.
-        printerTable->scrollToItem(printerTable->item(row, 0));
-    } else {
-        // No current row either, so a click on any row is a change.
-        printerTable->clearSelection();
-        printerTable->selectionModel()->clearCurrentIndex();
-    }
-    printerTable->blockSignals(tableWasBlocked);
+    printerTable->showPicked(queueRow(currentOptionStore ? currentOptionStore->printerName() : QString()),
+                             queueRow(waiting));
 }
 
-void PrinterTab::changePrinter(int row, int column, int prev_row, int prev_column)
+void PrinterTab::changePrinter(int row, int column, int previousRow, int previousColumn)
 {
-    Q_UNUSED(column)
-    Q_UNUSED(prev_column)
-    if (row == prev_row)
+    if (row == previousRow)
         return;
     // Until the event loop runs again, after the dialog's part of the pick.
     const BusyCursor busy;
-    // The main dialog's reaction belongs to the pick: it takes the action.
-    pickAction = std::make_unique<CupsAction>(CupsAction::userAction, server);
-    pickRow(*pickAction, row);
-    if (!dialogTakesPick)
-        pickAction.reset();
-}
-
-std::unique_ptr<CupsAction> PrinterTab::takePickAction()
-{
-    return std::move(pickAction);
+    // One pick, one CUPS action: the main dialog goes on in it.
+    CupsAction action(CupsAction::userAction, server);
+    pickRow(action, row);
+    emit printerPicked(row, column, previousRow, previousColumn, action);
 }
 
 void PrinterTab::pickRow(CupsAction &action, int row)
@@ -554,12 +535,8 @@ void PrinterTab::checkForChanges(int value)
 void PrinterTab::clearOptionWidgets()
 {
     // No current row either: clicking the row that was current must still
-    // choose that printer.
-    printerTable->dropPendingPick();
-    const bool tableWasBlocked = printerTable->blockSignals(true);
-    printerTable->clearSelection();
-    printerTable->selectionModel()->clearCurrentIndex();
-    printerTable->blockSignals(tableWasBlocked);
+    // choose that printer. A pick that waits goes on waiting.
+    printerTable->showPicked(-1, queueRow(waitingQueue()));
     removeOptionWidgets();
     printerTable->scrollToTop();
     installedOptionsLabel->setEnabled(false);

@@ -63,9 +63,6 @@ public:
     static constexpr int cupsRetryMs = 2000;
     // The server the window talks to, read when the page was built.
     const CupsServer &cupsServer() const { return server; }
-    // The action a pick opened in changePrinter, for the main dialog's
-    // printerChanged to carry on with: one pick, one action. Null when none.
-    std::unique_ptr<CupsAction> takePickAction();
     // The table of the queues, for the dialog to give it the keys.
     QWidget *queueTable() const;
     // True when the last listing or pick stopped at a PPD that CUPS handed
@@ -94,9 +91,12 @@ signals:
     // The start's listing came back without an answer from CUPS (or stopped
     // at a PPD whose copy could not be made): the page waits for CUPS now.
     void startListingUnanswered();
+    // changePrinter made the row's store (none when its queue could not be
+    // read) in the pick's CUPS action, for the main dialog to go on in.
+    void printerPicked(int row, int column, int previousRow, int previousColumn, CupsAction &action);
 
 public slots:
-    void changePrinter(int row, int column, int prev_row, int prev_column);
+    void changePrinter(int row, int column, int previousRow, int previousColumn);
     void checkForChanges(int value);
 
 public:
@@ -126,9 +126,14 @@ private:
     // "True"/"False" for a check box, the shown text for a combo box.
     QString installedValue(QWidget *editor) const;
     QString rowQueueName(int row) const;
+    // The row of the queue, -1 when it is not listed.
+    int queueRow(const QString &queue) const;
+    // The queue of the row the keys reached while its pick waits, else none.
+    QString waitingQueue() const;
     // The highlighted and the current row become the row of the queue the
-    // pages hold, or none; no printer change runs.
-    void selectHeldQueue();
+    // pages hold, or none, or, while a pick waits, the row of the waiting
+    // queue; no printer change runs.
+    void selectHeldQueue(const QString &waiting);
 
     PrinterTable *printerTable = nullptr;
     QTimer *cupsRetry = nullptr;
@@ -140,10 +145,6 @@ private:
     // Counts the listings shown: a worker's result is taken only when none
     // was shown since it began.
     int listingsShown = 0;
-    // Handed from changePrinter to the main dialog's printerChanged.
-    std::unique_ptr<CupsAction> pickAction;
-    // The main dialog reacts to a pick (printerChanged), and takes its action.
-    bool dialogTakesPick = false;
     bool copyFailed = false;
     CupsOutcome pickEnd = CupsOutcome::Answered;
     CupsRefusal pickWhy = CupsRefusal::None;

@@ -1,27 +1,9 @@
 #include "printertable.h"
 
+#include <QApplication>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QPainter>
-
-namespace {
-
-bool movesTheHighlight(const QKeyEvent *event)
-{
-    switch (event->key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
 
 PrinterTable::PrinterTable(int rows, int columns, QWidget *parent)
     : QTableWidget(rows, columns, parent)
@@ -31,17 +13,63 @@ PrinterTable::PrinterTable(int rows, int columns, QWidget *parent)
     connect(&restTimer, &QTimer::timeout, this, &PrinterTable::pickRestedRow);
 }
 
-void PrinterTable::dropPendingPick()
+PrinterTable::~PrinterTable()
 {
-    restTimer.stop();
+    waitForRest(false);
+}
+
+void PrinterTable::waitForRest(bool waiting)
+{
+    if (waiting) {
+        // Installed once however often it is asked.
+        qApp->installEventFilter(this);
+        restTimer.start();
+    } else {
+        restTimer.stop();
+        qApp->removeEventFilter(this);
+    }
 }
 
 void PrinterTable::pickRestedRow()
 {
+    waitForRest(false);
     const int row = currentRow();
-    if (row != rowBeforeKeys)
-        emit currentCellChanged(row, qMax(0, currentColumn()), rowBeforeKeys, 0);
-    emit inputHandled();
+    if (row != heldRow)
+        emit currentCellChanged(row, qMax(0, currentColumn()), heldRow, 0);
+}
+
+void PrinterTable::setCurrentRowQuietly(int row)
+{
+    const bool wasBlocked = blockSignals(true);
+    if (row >= 0) {
+        selectRow(row);
+    } else {
+        clearSelection();
+        selectionModel()->clearCurrentIndex();
+    }
+    blockSignals(wasBlocked);
+}
+
+void PrinterTable::showPicked(int picked, int waiting)
+{
+    setCurrentRowQuietly(picked);
+    // A rebuild may have moved it out of the shown part.
+    if (picked >= 0)
+        scrollToItem(item(picked, 0));
+    heldRow = picked;
+    if (waiting >= 0 && waiting != picked)
+        setCurrentRowQuietly(waiting);
+    else
+        waitForRest(false);
+}
+
+void PrinterTable::keyboardSearch(const QString &search)
+{
+    // Home, End, Left and Right move the current cell along its row unseen
+    // (the whole row is highlighted): the view would search that column.
+    if (currentColumn() > 0)
+        selectionModel()->setCurrentIndex(model()->index(currentRow(), 0), QItemSelectionModel::NoUpdate);
+    QTableWidget::keyboardSearch(search);
 }
 
 void PrinterTable::setPlaceholderText(const QString &text)
@@ -49,6 +77,30 @@ void PrinterTable::setPlaceholderText(const QString &text)
     placeholder = text;
     setAccessibleDescription(text);
     viewport()->update();
+}
+
+bool PrinterTable::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+    if (pickPending() && (press || type == QEvent::Shortcut)) {
+        QWidget *target = qobject_cast<QWidget *>(watched);
+        // A press comes to its window first, before the focus moves.
+        if (press && watched->isWindowType())
+            target = QApplication::widgetAt(static_cast<QMouseEvent *>(event)->globalPos());
+        const bool onTheTable = press && target && (target == this || isAncestorOf(target));
+        if (!onTheTable)
+            pickRestedRow();
+    }
+    return QTableWidget::eventFilter(watched, event);
+}
+
+bool PrinterTable::focusNextPrevChild(bool next)
+{
+    // Before the focus moves: the picked queue's controls follow the table.
+    if (pickPending())
+        pickRestedRow();
+    return QTableWidget::focusNextPrevChild(next);
 }
 
 void PrinterTable::focusInEvent(QFocusEvent *event)
@@ -64,13 +116,29 @@ void PrinterTable::focusInEvent(QFocusEvent *event)
     blockSignals(wasBlocked);
 }
 
+void PrinterTable::focusOutEvent(QFocusEvent *event)
+{
+    QTableWidget::focusOutEvent(event);
+    // Also when its page is hidden by a page change. A box or another
+    // window over the table is no leaving, nor is a window that closes.
+    const Qt::FocusReason reason = event->reason();
+    if (pickPending() && window()->isVisible() && reason != Qt::ActiveWindowFocusReason
+        && reason != Qt::PopupFocusReason)
+        pickRestedRow();
+}
+
 void PrinterTable::mousePressEvent(QMouseEvent *event)
 {
-    // A click picks at once: the row the keys reached is not picked, and the
-    // highlight is back on the picked queue before the click moves it.
-    if (keyPickPending()) {
-        dropPendingPick();
-        emit inputHandled();
+    // A click on a row picks that row, not the one the keys reached: the held
+    // queue's row is current again first, so a click on either row is a
+    // change or not as it would be without the keys, and without a scroll
+    // that would move the rows under the pointer.
+    if (pickPending() && indexAt(event->pos()).isValid()) {
+        waitForRest(false);
+        const bool scrolls = hasAutoScroll();
+        setAutoScroll(false);
+        setCurrentRowQuietly(heldRow);
+        setAutoScroll(scrolls);
     }
     QTableWidget::mousePressEvent(event);
     emit inputHandled();
@@ -92,21 +160,20 @@ void PrinterTable::mouseReleaseEvent(QMouseEvent *event)
 
 void PrinterTable::keyPressEvent(QKeyEvent *event)
 {
-    if (!movesTheHighlight(event)) {
-        QTableWidget::keyPressEvent(event);
-        emit inputHandled();
-        return;
-    }
-    if (!keyPickPending())
-        rowBeforeKeys = currentRow();
-    // The highlight moves; the page hears of it once the user rests.
+    const int before = currentRow();
+    if (!pickPending())
+        heldRow = before;
+    // The highlight moves at once; the page hears of it once the user rests.
     const bool wasBlocked = blockSignals(true);
     QTableWidget::keyPressEvent(event);
     blockSignals(wasBlocked);
-    if (currentRow() != rowBeforeKeys)
-        restTimer.start();
-    else
-        restTimer.stop();
+    if (currentRow() == before)
+        return;
+    // A move by a key with a text is the keyboard search's: its letters make
+    // one name while each comes within the search's interval.
+    restTimer.setInterval(event->text().isEmpty() ? restPickMs
+                                                  : qMax(restPickMs, QApplication::keyboardInputInterval()));
+    waitForRest(currentRow() != heldRow);
 }
 
 void PrinterTable::paintEvent(QPaintEvent *event)

@@ -68,8 +68,8 @@ namespace {
 }
 
 // Opens the dialog's CUPS action unless one is open (a pass nested in a
-// pick, the check of a pass), or takes one handed over (the pick's), and
-// puts back what was open before at its end.
+// pick, the check of a pass), or makes a given one the dialog's (the
+// pick's), and puts back what was open before at its end.
 class ZelDialog::CupsScope
 {
 public:
@@ -82,14 +82,11 @@ public:
             dialog->cupsAction = own.get();
         }
     }
-    CupsScope(ZelDialog *dialog, std::unique_ptr<CupsAction> handed)
+    CupsScope(ZelDialog *dialog, CupsAction &given)
         : dialog(dialog)
         , before(dialog->cupsAction)
-        , own(std::move(handed))
     {
-        if (!own)
-            own = std::make_unique<CupsAction>(CupsAction::userAction, dialog->printerTab->cupsServer());
-        dialog->cupsAction = own.get();
+        dialog->cupsAction = &given;
     }
     ~CupsScope() { dialog->cupsAction = before; }
     CupsScope(const CupsScope &) = delete;
@@ -693,15 +690,20 @@ void ZelDialog::slotButtonApply()
     applyInstalledOptions();
 }
 
-void ZelDialog::printerChanged(int row, int column, int prev_row, int prev_column)
+void ZelDialog::printerChanged(int row, int column, int previousRow, int previousColumn)
+{
+    CupsAction action(CupsAction::userAction, printerTab->cupsServer());
+    printerChanged(row, column, previousRow, previousColumn, action);
+}
+
+void ZelDialog::printerChanged(int row, int column, int previousRow, int previousColumn, CupsAction &action)
 {
     Q_UNUSED(column)
-    Q_UNUSED(prev_column)
-    if (row == prev_row)
+    Q_UNUSED(previousColumn)
+    if (row == previousRow)
         return;
-    // The pick's action, opened by the printer page's changePrinter.
-    const CupsScope scope(this, printerTab->takePickAction());
-    CupsAction &action = scope.action();
+    // The steps below that open no action of their own go on in it.
+    const CupsScope scope(this, action);
 
     QPushButton *ok = buttonBox->button(QDialogButtonBox::Ok);
     QPushButton *apply = buttonBox->button(QDialogButtonBox::Apply);

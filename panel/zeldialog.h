@@ -114,7 +114,10 @@ public slots:
     void accept() override;
     void unselectPrinters();
     void slotButtonApply();
-    void printerChanged(int row, int column, int prev_row, int prev_column);
+    // The rest of a pick, after the printer page made the row's store: in
+    // an action of its own, or in the pick's (the page's printerPicked).
+    void printerChanged(int row, int column, int previousRow, int previousColumn);
+    void printerChanged(int row, int column, int previousRow, int previousColumn, CupsAction &action);
     // A profile was loaded (the profile dialog connects to it by name).
     void profileChanged();
 
@@ -178,7 +181,8 @@ private:
 
     QMargins fittedFrame;
     // The CUPS action of what the user does now (a click, a pick, an Apply):
-    // opened by the outermost step that asks CUPS and handed to the rest, so
-    // the destinations are asked once whatever the pass rounds.
+    // opened by the outermost step that asks CUPS (a pick's by the printer
+    // page, given to printerChanged) and handed to the rest, so the
+    // destinations are asked once whatever the pass rounds.
     CupsAction *cupsAction = nullptr;
 };

@@ -2,14 +2,16 @@
 // private cupsd: every key goes to the widget that has the focus. Tab and
 // Shift+Tab move through the shown page in reading order, so what is typed
 // after a Tab lands in the next field, also on the way to Apply, which Space
-// presses; the queue table takes the keys from the start and its arrow keys
-// pick queues; Tab into a group of icon buttons lands on its choice; a
-// refused Apply's reason is reached by Tab; Ctrl+Tab and Ctrl+Shift+Tab
-// change pages from inside a combo box and from the buttons below the pages,
+// presses; the queue table takes the keys from the start, and its arrow keys
+// and a queue's name typed pick where the user rests or leaves the table; Tab
+// into a group of icon buttons lands on its choice; a refused Apply's reason
+// is reached by Tab; Ctrl+Tab and Ctrl+Shift+Tab change pages from inside a
+// combo box and from the buttons below the pages,
 // and the focus stays on the page shown; Return presses no button and
 // applies no half-typed value; and the focused control looks focused. Runs
 // in English and in German.
 #include "boxrecorder.h"
+#include "cupsaction.h"
 #include "dialogsession.h"
 #include "fixturestore.h"
 #include "generaltab.h"
@@ -37,9 +39,11 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTranslator>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <functional>
@@ -147,6 +151,15 @@ class KeyboardTest : public QObject
         return !QTest::currentTestFailed();
     }
 
+    // A click as from a screen: to the window, which hands it to the
+    // widget under the pointer.
+    void clickThroughWindow(QWidget *widget, QPoint at = QPoint(-1, -1))
+    {
+        if (at == QPoint(-1, -1))
+            at = widget->rect().center();
+        QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, Qt::NoModifier, widget->mapTo(dialog.get(), at));
+    }
+
     // The page shown by a click on its tab.
     void clickTab(Tab *page)
     {
@@ -184,6 +197,38 @@ class KeyboardTest : public QObject
                 break;
         }
         return reached;
+    }
+
+    // The queues the user's lpoptions file holds a line for, in its order.
+    static QStringList lpoptionsQueues()
+    {
+        QFile lpoptions(QDir::homePath() + QStringLiteral("/.cups/lpoptions"));
+        QStringList queues;
+        if (!lpoptions.open(QIODevice::ReadOnly))
+            return queues;
+        for (const QByteArray &line : lpoptions.readAll().split('\n')) {
+            if (!line.isEmpty())
+                queues << QString::fromUtf8(line.split(' ').value(1));
+        }
+        return queues;
+    }
+
+    // Earlier tests' first picks wrote there.
+    static bool forgetLpoptions()
+    {
+        QFile lpoptions(QDir::homePath() + QStringLiteral("/.cups/lpoptions"));
+        return !lpoptions.exists() || lpoptions.remove();
+    }
+
+    // The listed queues that have a settings file.
+    QStringList queuesWithSettings() const
+    {
+        QStringList queues;
+        for (const QString &queue : paneldriver::listedPrinters(*dialog)) {
+            if (QFileInfo::exists(session.settingsPath(queue)))
+                queues << queue;
+        }
+        return queues;
     }
 
     // The titles of the pages the queue enables, in tab order.
@@ -359,12 +404,12 @@ private slots:
     // rests on: the highlight follows the keys at once, but the queues passed
     // over get no settings file and no line in the user's lpoptions file, as
     // a first pick would give them. A click while keys are pending picks the
-    // clicked queue at once.
+    // clicked queue at once, and only that one, also as from a screen, where
+    // the window has the press first, and where the picked queue is out of
+    // view.
     void arrowKeysPickWhereTheUserRests()
     {
-        // Earlier tests' first picks wrote there.
-        QFile lpoptions(QDir::homePath() + QStringLiteral("/.cups/lpoptions"));
-        QVERIFY(!lpoptions.exists() || lpoptions.remove());
+        QVERIFY(forgetLpoptions());
         QVERIFY(open());
         const QStringList listed = paneldriver::listedPrinters(*dialog);
         QVERIFY(listed.size() > 6);
@@ -377,15 +422,8 @@ private slots:
                  QStringLiteral("highlighted: %1; current: %1; title: %2; store: none")
                      .arg(rested, QCoreApplication::translate("ZelDialog", "Halvane")));
         QTRY_COMPARE(paneldriver::pickedPrinter(*dialog), paneldriver::pickedShowing(rested));
-        for (const QString &queue : listed)
-            QCOMPARE(QFileInfo::exists(session.settingsPath(queue)), queue == rested);
-        QVERIFY(lpoptions.open(QIODevice::ReadOnly));
-        QStringList queues;
-        for (const QByteArray &line : lpoptions.readAll().split('\n')) {
-            if (!line.isEmpty())
-                queues << QString::fromUtf8(line.split(' ').value(1));
-        }
-        QCOMPARE(queues, QStringList{rested});
+        QCOMPARE(queuesWithSettings(), QStringList{rested});
+        QCOMPARE(lpoptionsQueues(), QStringList{rested});
 
         press(Qt::Key_Down);
         press(Qt::Key_Down);
@@ -395,6 +433,176 @@ private slots:
         QTest::qWait(PrinterTable::restPickMs * 2);
         QCOMPARE(paneldriver::pickedPrinter(*dialog), paneldriver::pickedShowing(clicked));
         QVERIFY(!QFileInfo::exists(session.settingsPath(listed.at(6))));
+
+        press(Qt::Key_Down);
+        press(Qt::Key_Down);
+        table()->scrollToTop();
+        clickThroughWindow(table()->viewport(), table()->visualRect(table()->model()->index(0, 0)).center());
+        QCOMPARE(paneldriver::pickedPrinter(*dialog), paneldriver::pickedShowing(listed.at(0)));
+        QVERIFY(!QFileInfo::exists(session.settingsPath(listed.at(3))));
+
+        // The list is longer than the table shows: with the picked queue's
+        // row scrolled out of view, the click still picks the row under the
+        // pointer.
+        press(Qt::Key_End, Qt::ControlModifier);
+        QVERIFY2(!table()->viewport()->rect().intersects(table()->visualRect(table()->model()->index(0, 0))),
+                 "the picked queue's row is still in view");
+        const int below = listed.size() - 2;
+        clickThroughWindow(table()->viewport(), table()->visualRect(table()->model()->index(below, 0)).center());
+        QCOMPARE(paneldriver::pickedPrinter(*dialog), paneldriver::pickedShowing(listed.at(below)));
+    }
+
+    // A queue reached by keys is never lost while it waits for the user to
+    // rest on it: a bare Ctrl, Shift or Alt, or the rows rebuilt under it
+    // (as a printer check does), leave it waiting on its queue; leaving the
+    // table picks it at once, so the page then shown is the highlighted
+    // queue's. Either way an Apply after it is that queue's: its line alone
+    // reaches lpoptions (both queues have settings, so their picks write
+    // none).
+    void aWaitingPickIsNeverLost_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("leaves");
+        QTest::newRow("bare modifiers") << "modifiers" << false;
+        QTest::newRow("rows rebuilt") << "rebuilt" << false;
+        QTest::newRow("Ctrl+Tab") << "Ctrl+Tab" << true;
+        QTest::newRow("Tab") << "Tab" << true;
+        QTest::newRow("a click on a tab") << "tab click" << true;
+        QTest::newRow("the wheel over the tabs") << "wheel" << true;
+        QTest::newRow("a click on Apply") << "Apply" << true;
+    }
+
+    void aWaitingPickIsNeverLost()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, leaves);
+        QVERIFY(forgetLpoptions());
+        QVERIFY(open());
+        const QStringList listed = paneldriver::listedPrinters(*dialog);
+        const QString held = QStringLiteral("Quorvan_Color");
+        const int row = listed.indexOf(held);
+        QVERIFY(row >= 0 && row + 1 < listed.size());
+        const QString waiting = listed.at(row + 1);
+        for (const QString &queue : {held, waiting})
+            QVERIFY(storedsettings::write(session.settingsPath(queue), {"TPX_enabled=OFF"}));
+        QVERIFY(paneldriver::clickPrinter(*dialog, held));
+        QCOMPARE(paneldriver::pickedPrinter(*dialog), paneldriver::pickedShowing(held));
+        const QString heldTitle = dialog->windowTitle();
+        const QString stillWaiting = QStringLiteral("highlighted: %1; current: %1; title: %2; store: %3")
+                                         .arg(waiting, heldTitle, held);
+        BoxRecorder recorder;
+
+        press(Qt::Key_Down);
+        QCOMPARE(paneldriver::pickedPrinter(*dialog), stillWaiting);
+        if (how == QLatin1String("modifiers")) {
+            for (const Qt::Key key : {Qt::Key_Control, Qt::Key_Shift, Qt::Key_Alt})
+                press(key);
+        } else if (how == QLatin1String("rebuilt")) {
+            CupsAction cups(CupsAction::userAction, dialog->printerTab->cupsServer());
+            QVERIFY(dialog->printerTab->reloadPrinters(cups));
+        } else if (how == QLatin1String("Ctrl+Tab")) {
+            press(Qt::Key_Tab, Qt::ControlModifier);
+            QCOMPARE(dialog->tabWidget->currentWidget(), static_cast<QWidget *>(dialog->generalTab));
+            QVERIFY2(dialog->generalTab->isAncestorOf(focused()), qPrintable(describe(focused())));
+        } else if (how == QLatin1String("Tab")) {
+            press(Qt::Key_Tab);
+            QVERIFY(focused() != table());
+        } else if (how == QLatin1String("tab click")) {
+            clickTab(dialog->generalTab);
+        } else if (how == QLatin1String("wheel")) {
+            // A step down: the next page, and the focus into it.
+            QTabBar *bar = dialog->tabWidget->bar();
+            const QPoint at = bar->tabRect(0).center();
+            QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(bar, &wheel);
+            QCOMPARE(dialog->tabWidget->currentWidget(), static_cast<QWidget *>(dialog->generalTab));
+            QVERIFY2(dialog->generalTab->isAncestorOf(focused()), qPrintable(describe(focused())));
+        } else {
+            clickThroughWindow(button(QDialogButtonBox::Apply));
+            QTRY_COMPARE(recorder.boxes, QStringList{applied()});
+        }
+        if (leaves) {
+            QCOMPARE(paneldriver::pickedPrinter(*dialog), paneldriver::pickedShowing(waiting));
+        } else {
+            QCOMPARE(paneldriver::pickedPrinter(*dialog), stillWaiting);
+            QTRY_COMPARE(paneldriver::pickedPrinter(*dialog), paneldriver::pickedShowing(waiting));
+        }
+
+        if (how != QLatin1String("Apply")) {
+            clickThroughWindow(button(QDialogButtonBox::Apply));
+            QTRY_COMPARE(recorder.boxes, QStringList{applied()});
+        }
+        QCOMPARE(lpoptionsQueues(), QStringList{waiting});
+        QCOMPARE(paneldriver::pickedPrinter(*dialog), paneldriver::pickedShowing(waiting));
+    }
+
+    // Typing a queue's name in the table moves the highlight as the letters
+    // find queues, and picks only where the typing rests: the queues the
+    // letters passed get no settings file and no lpoptions line. So also
+    // after a click on another queue's destination cell, from where the
+    // first letter goes on to the next queue that begins with it, and after
+    // End, which moves the current cell to the row's last column unseen.
+    void typingANamePicksWhereTheTypingRests_data()
+    {
+        QTest::addColumn<QString>("clicked");
+        QTest::addColumn<bool>("end");
+        QTest::newRow("nothing picked") << QString() << false;
+        QTest::newRow("after a click on a queue's destination") << QString::fromUtf8("Quorvan_B\xc3\xbcro") << false;
+        QTest::newRow("after a click and End") << QString::fromUtf8("Quorvan_B\xc3\xbcro") << true;
+    }
+
+    void typingANamePicksWhereTheTypingRests()
+    {
+        QFETCH(QString, clicked);
+        QFETCH(bool, end);
+        QVERIFY(forgetLpoptions());
+        QVERIFY(open());
+        QStringList withSettings;
+        if (!clicked.isEmpty()) {
+            // Its pick writes nothing then.
+            QVERIFY(storedsettings::write(session.settingsPath(clicked), {"TPX_enabled=OFF"}));
+            const int row = paneldriver::printerRow(*dialog, clicked);
+            QVERIFY(row >= 0);
+            const QRect cell = table()->visualRect(table()->model()->index(row, 1));
+            QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+            QCOMPARE(paneldriver::pickedPrinter(*dialog), paneldriver::pickedShowing(clicked));
+            withSettings << clicked;
+        }
+        QCOMPARE(describe(focused()), describe(table()));
+        if (end)
+            press(Qt::Key_End);
+        const QString typed = QStringLiteral("Quorvan_Watermark");
+        typeText(typed.left(9));
+        QTRY_COMPARE(paneldriver::pickedPrinter(*dialog), paneldriver::pickedShowing(typed));
+        withSettings << typed;
+        withSettings.sort();
+        QStringList written = queuesWithSettings();
+        written.sort();
+        QCOMPARE(written, withSettings);
+        QCOMPARE(lpoptionsQueues(), QStringList{typed});
+    }
+
+    // Letters typed slower than the arrow keys' rest but within the keyboard
+    // search's interval are still one name: the queue the first letter found
+    // is not picked meanwhile.
+    void slowTypingPicksNoQueuePassed()
+    {
+        QVERIFY(forgetLpoptions());
+        QVERIFY(open());
+        const int interval = QApplication::keyboardInputInterval();
+        const auto restore = qScopeGuard([interval]() { QApplication::setKeyboardInputInterval(interval); });
+        QApplication::setKeyboardInputInterval(60000);
+        const QString typed = QStringLiteral("Quorvan_Watermark");
+        typeText(typed.left(1));
+        QTest::qWait(PrinterTable::restPickMs * 2);
+        typeText(typed.mid(1, 8));
+        QCOMPARE(paneldriver::pickedPrinter(*dialog),
+                 QStringLiteral("highlighted: %1; current: %1; title: %2; store: none")
+                     .arg(typed, QCoreApplication::translate("ZelDialog", "Halvane")));
+        press(Qt::Key_Tab);
+        QCOMPARE(paneldriver::pickedPrinter(*dialog), paneldriver::pickedShowing(typed));
+        QCOMPARE(queuesWithSettings(), QStringList{typed});
     }
 
     // From a combo box of a page, Ctrl+Tab and Ctrl+Shift+Tab go through
