@@ -191,7 +191,7 @@ ZelDialog::ZelDialog(QWidget *parent)
     tabWidget->setTabPosition(QTabWidget::West);
     tabWidget->setIconSize(QSize(30, 30));
     for (Tab *page : qAsConst(tabs)) {
-        tabWidget->addTab(page, page->icon(), page->tabName());
+        tabWidget->addPage(page, page->icon(), page->tabName());
         updateTabEnabled(page);
     }
 
@@ -227,10 +227,6 @@ ZelDialog::ZelDialog(QWidget *parent)
 
     setStyleSheet(QStringLiteral("ComboBoxEx { padding-left: 4px } "));
     connect(aboutButton, &QPushButton::clicked, aboutDialog, &AboutDialog::exec);
-
-    // The pages scroll in it where the window is smaller than designed; the
-    // tab column stays in place.
-    pageArea = tabWidget->pageArea();
 
     auto *spacer = new QSpacerItem(1, 50, QSizePolicy::Expanding, QSizePolicy::Minimum);
     layout->setSizeConstraint(QLayout::SetNoConstraint);
@@ -294,7 +290,7 @@ void ZelDialog::applyTabStyle()
 
 void ZelDialog::updateTabEnabled(Tab *page)
 {
-    const int index = tabWidget->indexOf(page);
+    const int index = tabWidget->pageIndex(page);
     if (index < 0 || tabWidget->isTabEnabled(index) == page->isSupported())
         return;
     tabWidget->setTabEnabled(index, page->isSupported());
@@ -550,7 +546,7 @@ void ZelDialog::setConstraints()
     for (Tab *page : qAsConst(tabs)) {
         if (!page->isSupported())
             continue;
-        const int index = tabWidget->indexOf(page);
+        const int index = tabWidget->pageIndex(page);
         page->updateDependentControls();
         page->clearConflictMarks();
         tabWidget->setTabIcon(index, page->icon());
@@ -721,14 +717,13 @@ void ZelDialog::profileChanged(bool newPrinter)
     // Every page asks for its stored values: one read of the file answers them.
     const SettingsReadScope oneRead;
     currentOptionStore->clearAllMarks();
-    for (int i = 0; i < tabs.size(); ++i) {
-        Tab *page = tabs.at(i);
+    for (Tab *page : qAsConst(tabs)) {
         if (page == printerTab) {
             if (newPrinter)
                 printerTab->reload();
             else
                 printerTab->refreshOptionMarks();
-        } else if (tabWidget->isTabEnabled(i)) {
+        } else if (tabWidget->isTabEnabled(tabWidget->pageIndex(page))) {
             page->reload();
         } else {
             page->resetUnsupported();
@@ -801,7 +796,7 @@ void ZelDialog::fitToScreen()
     const QRect area = screen->availableGeometry();
     const QSize room = area.size()
         - QSize(fittedFrame.left() + fittedFrame.right(), fittedFrame.top() + fittedFrame.bottom());
-    setFixedSize(fittedSize(room, style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, pageArea)));
+    setFixedSize(fittedSize(room, style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tabWidget->pageArea(0))));
     if (!isVisible())
         return;
     const QRect outer = frameGeometry();

@@ -25,7 +25,6 @@ class ProfileSaveDialog;
 class PublishingTab;
 class QDialogButtonBox;
 class QPushButton;
-class QScrollArea;
 class TPXTab;
 class Tab;
 class UserLoginTab;
@@ -80,11 +79,9 @@ public:
     QPushButton *profilesButton = nullptr;
     ProfileDialog *profileDialog = nullptr;
     ProfileSaveDialog *profileSaveDialog = nullptr;
+    // Each page scrolls in an area of its own where it needs more room than
+    // the window gives; the tab column beside them stays in place.
     ZelTabWidget *tabWidget = nullptr;
-    // The tab widget's area of the pages (ZelTabWidget::pageArea): the page
-    // shown scrolls in it where it needs more room than the window gives;
-    // the tab column beside it stays in place.
-    QScrollArea *pageArea = nullptr;
     QDialogButtonBox *buttonBox = nullptr;
     QPushButton *aboutButton = nullptr;
     AboutDialog *aboutDialog = nullptr;

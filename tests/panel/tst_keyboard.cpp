@@ -150,11 +150,11 @@ class KeyboardTest : public QObject
     // The page shown by a click on its tab.
     void clickTab(Tab *page)
     {
-        const int index = dialog->tabWidget->indexOf(page);
+        const int index = dialog->tabWidget->pageIndex(page);
         QVERIFY2(dialog->tabWidget->isTabEnabled(index), qPrintable(page->tabName()));
         QTabBar *bar = dialog->tabWidget->bar();
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
-        QCOMPARE(dialog->tabWidget->currentWidget(), static_cast<QWidget *>(page));
+        QCOMPARE(dialog->tabWidget->currentPage(), static_cast<QWidget *>(page));
     }
 
     // Tab (or Shift+Tab) pressed until the widget has the focus; false when
@@ -174,7 +174,7 @@ class KeyboardTest : public QObject
     // What it reached, by name.
     QStringList tabThroughPage(const std::function<bool(QWidget *)> &wanted)
     {
-        QWidget *page = dialog->tabWidget->currentWidget();
+        QWidget *page = dialog->tabWidget->currentPage();
         dialog->tabWidget->bar()->setFocus(Qt::TabFocusReason);
         QStringList reached;
         while (reached.size() < 40) {
@@ -442,7 +442,7 @@ private slots:
         QTRY_VERIFY(currentOptionStore);
         press(Qt::Key_Tab, Qt::ControlModifier);
         GeneralTab *basic = dialog->generalTab;
-        QCOMPARE(dialog->tabWidget->currentWidget(), static_cast<QWidget *>(basic));
+        QCOMPARE(dialog->tabWidget->currentPage(), static_cast<QWidget *>(basic));
         QVERIFY2(focused() && basic->isAncestorOf(focused()), qPrintable(describe(focused())));
         QWidget *first = focused();
         press(Qt::Key_Tab);
@@ -496,7 +496,7 @@ private slots:
         QCOMPARE(describe(focused()), describe(table()));
         press(Qt::Key_Tab, Qt::ControlModifier);
         GeneralTab *basic = dialog->generalTab;
-        QCOMPARE(dialog->tabWidget->currentWidget(), static_cast<QWidget *>(basic));
+        QCOMPARE(dialog->tabWidget->currentPage(), static_cast<QWidget *>(basic));
         for (int i = 0; i < 3; ++i)
             press(Qt::Key_Tab);
         QWidget *left = focused();
@@ -509,7 +509,7 @@ private slots:
         QVERIFY2(!left->isEnabled(), qPrintable(describe(left) + QStringLiteral(" is not greyed for ") + next));
 
         press(Qt::Key_Tab, Qt::ControlModifier);
-        QCOMPARE(dialog->tabWidget->currentWidget(), static_cast<QWidget *>(basic));
+        QCOMPARE(dialog->tabWidget->currentPage(), static_cast<QWidget *>(basic));
         QWidget *now = focused();
         QVERIFY2(now && ((basic->isAncestorOf(now) && now->isEnabled()) || now == dialog->tabWidget->bar()),
                  qPrintable(describe(now)));
@@ -526,7 +526,7 @@ private slots:
         clickTab(dialog->generalTab);
         QVERIFY2(tabTo(dialog->aboutButton), qPrintable(describe(focused())));
         press(Qt::Key_Tab, Qt::ControlModifier);
-        QWidget *page = dialog->tabWidget->currentWidget();
+        QWidget *page = dialog->tabWidget->currentPage();
         QVERIFY(page != dialog->generalTab);
         QVERIFY2(focused() && page->isAncestorOf(focused()), qPrintable(describe(focused())));
     }

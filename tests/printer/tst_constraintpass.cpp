@@ -36,7 +36,7 @@ private:
         pages.clear();
         for (int i = 0; i < count; ++i) {
             auto *page = new PassPage(dialog.get(), QStringLiteral("Page %1").arg(i), QString::fromLatin1(icons[i]));
-            dialog->tabWidget->addTab(page, page->icon(), page->tabName());
+            dialog->tabWidget->addPage(page, page->icon(), page->tabName());
             dialog->tabs.append(page);
             pages.append(page);
         }
@@ -128,7 +128,7 @@ private slots:
             page->supported = supported;
             (byInvalidInput ? page->invalidInput : page->conflicting) = true;
             // An unsupported page keeps whatever icon it had.
-            dialog->tabWidget->setTabIcon(dialog->tabWidget->indexOf(page), QIcon(QStringLiteral(":/icons/tab-job")));
+            dialog->tabWidget->setTabIcon(dialog->tabWidget->pageIndex(page), QIcon(QStringLiteral(":/icons/tab-job")));
         }
         setButtons(!consistent);
         optionsConsistent = !consistent;
