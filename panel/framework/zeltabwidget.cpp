@@ -1,12 +1,14 @@
 #include "zeltabwidget.h"
 
 #include "wheelguard.h"
+#include "zelbuttongroup.h"
 #include "zeltabbar.h"
 
 #include <QEvent>
 #include <QKeySequence>
 #include <QLayout>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -17,6 +19,15 @@ bool takesFocus(const QWidget *widget)
 {
     return widget && widget->isVisible() && widget->isEnabled() && !widget->focusProxy()
         && (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+}
+
+// Focus that lands in a group of icon buttons lands on its Tab stop, its
+// checked button, where a Space changes nothing.
+QWidget *landing(QWidget *widget)
+{
+    const auto *group = widget ? qobject_cast<const ZelButtonGroup *>(widget->parentWidget()) : nullptr;
+    QWidget *stop = group ? group->tabStop() : nullptr;
+    return stop ? stop : widget;
 }
 
 // A page's scroll area: no frame, no focus, no background of its own, so at
@@ -162,17 +173,22 @@ void ZelTabWidget::keepFocusOnShownPage()
     QWidget *focus = window()->focusWidget();
     if (focus == bar)
         return;
-    if (focus && page->isAncestorOf(focus) && focus->isVisible() && focus->isEnabled())
-        return;
-    QWidget *target = page->focusWidget();
-    if (!takesFocus(target) || !page->isAncestorOf(target)) {
-        target = bar;
-        for (QWidget *widget = bar->nextInFocusChain(); widget && widget != bar; widget = widget->nextInFocusChain()) {
-            if (page->isAncestorOf(widget) && takesFocus(widget)) {
-                target = widget;
-                break;
+    QWidget *target = nullptr;
+    if (focus && page->isAncestorOf(focus) && focus->isVisible() && focus->isEnabled()) {
+        target = landing(focus);
+    } else {
+        target = landing(page->focusWidget());
+        if (!takesFocus(target) || !page->isAncestorOf(target)) {
+            target = bar;
+            for (QWidget *widget = bar->nextInFocusChain(); widget && widget != bar;
+                 widget = widget->nextInFocusChain()) {
+                if (page->isAncestorOf(widget) && takesFocus(widget)) {
+                    target = widget;
+                    break;
+                }
             }
         }
     }
-    target->setFocus(Qt::OtherFocusReason);
+    if (target != focus)
+        target->setFocus(Qt::OtherFocusReason);
 }

@@ -40,7 +40,9 @@ private:
     // is in view.
     void showPage();
     // After a page change the focus is on the tab bar or on a control of the
-    // page shown: the one focused there last, else its first. Qt leaves it
-    // on a button below the pages when that control is greyed meanwhile.
+    // page shown: the one focused there last, else its first; in a group of
+    // icon buttons, its Tab stop. Qt leaves it on a button below the pages
+    // when that control is greyed meanwhile, or on a group's button that is
+    // no longer its choice.
     void keepFocusOnShownPage();
 };

@@ -582,6 +582,34 @@ private slots:
         QCOMPARE(fixturestore::markedName(keyword), marked);
     }
 
+    // The focus left on a group's choice, then another queue picked by a
+    // click whose settings hold the other choice: back on the page by
+    // Ctrl+Tab, the focus is on the group's new choice, so a Space leaves it.
+    void focusBackInAGroupLandsOnItsChoice()
+    {
+        const QString other = QString::fromUtf8("Quorvan_B\xc3\xbcro");
+        QVERIFY(storedsettings::write(session.settingsPath(other), {"ColorModel=Gray"}));
+        QVERIFY(openOn(QStringLiteral("Quorvan_Office")));
+        clickTab(dialog->generalTab);
+        ZelButtonGroup *group = dialog->generalTab->colorModeGroup();
+        QCOMPARE(group->checkedIndex(), 0);
+        const QStringList reached = tabThroughPage([group](QWidget *widget) { return widget->parentWidget() == group; });
+        QVERIFY2(focused() == group->button(0), qPrintable(reached.join(QStringLiteral(", "))));
+
+        press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(dialog->tabWidget->currentPage(), static_cast<QWidget *>(dialog->printerTab));
+        QVERIFY(paneldriver::clickPrinter(*dialog, other));
+        QCOMPARE(paneldriver::pickedPrinter(*dialog), paneldriver::pickedShowing(other));
+        QCOMPARE(group->checkedIndex(), 1);
+
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(dialog->tabWidget->currentPage(), static_cast<QWidget *>(dialog->generalTab));
+        QCOMPARE(describe(focused()), describe(group->button(1)));
+        press(Qt::Key_Space);
+        QCOMPARE(group->checkedIndex(), 1);
+        QCOMPARE(fixturestore::markedName(QStringLiteral("ColorModel")), QStringLiteral("Gray"));
+    }
+
     // Apply is refused for a reason the marked caption gives as its tool tip,
     // which a mouse reaches: Tab and Shift+Tab reach it too, the caption
     // being a stop that shows it while it carries one, and no stop after.
