@@ -281,7 +281,6 @@ void ZelDialog::applyTabStyle()
         "   width: 180px;   height: 49px;   padding: 0px;   border: 0px;   margin: 0px;} "
         "QTabBar::icon{   margin-top: 10px;   margin-bottom: 10px;   margin-left: 7px;   margin-right: 7px;}"
         "QTabBar::tab:selected{   background-color: rgba(255,60,60,255);   color: rgba(255,255,255, 255);}"
-        "QTabBar::tab:disabled{   width: 0;    height: 0;   margin: 0;   padding: 0;   border: none;}"
         "QTabBar::scroller {   width: 0px;   padding: 0px;   border: 0px;   margin: 0px;}"));
     tabWidget->setStyleSheet(QStringLiteral(
         "QTabWidget::tab-bar {   left: -7px;   border: 0px;   padding: 0px;   margin: 0px;}"
@@ -291,12 +290,12 @@ void ZelDialog::applyTabStyle()
 void ZelDialog::updateTabEnabled(Tab *page)
 {
     const int index = tabWidget->pageIndex(page);
-    if (index < 0 || tabWidget->isTabEnabled(index) == page->isSupported())
+    const bool supported = page->isSupported();
+    if (index < 0 || (tabWidget->isTabEnabled(index) == supported && tabWidget->isTabVisible(index) == supported))
         return;
-    tabWidget->setTabEnabled(index, page->isSupported());
-    // A disabled tab has no size in the style sheet; the bar lays its tabs
-    // out again only when a tab's text is set.
-    tabWidget->bar()->setTabText(index, tabWidget->tabText(index));
+    // The tab of a page the queue does not support takes no room on the bar.
+    tabWidget->setTabEnabled(index, supported);
+    tabWidget->setTabVisible(index, supported);
 }
 
 QSet<QString> ZelDialog::installedPrinterNames(bool *answered)
