@@ -191,7 +191,8 @@ ZelDialog::ZelDialog(QWidget *parent)
     tabWidget->setTabPosition(QTabWidget::West);
     tabWidget->setIconSize(QSize(30, 30));
     for (Tab *page : qAsConst(tabs)) {
-        tabWidget->addPage(page, page->icon(), page->tabName());
+        tabWidget->addPage(page, QIcon(), page->tabName());
+        showTabIcon(page, false);
         updateTabEnabled(page);
     }
 
@@ -296,6 +297,17 @@ void ZelDialog::updateTabEnabled(Tab *page)
     // The tab of a page the queue does not support takes no room on the bar.
     tabWidget->setTabEnabled(index, supported);
     tabWidget->setTabVisible(index, supported);
+}
+
+void ZelDialog::showTabIcon(Tab *page, bool conflict)
+{
+    auto made = tabIcons.find(page);
+    if (made == tabIcons.end())
+        made = tabIcons.insert(page, TabIcons{page->icon(), page->constraintIcon()});
+    const QIcon &icon = conflict ? made->conflict : made->plain;
+    const int index = tabWidget->pageIndex(page);
+    if (index >= 0 && tabWidget->tabIcon(index).cacheKey() != icon.cacheKey())
+        tabWidget->setTabIcon(index, icon);
 }
 
 QSet<QString> ZelDialog::installedPrinterNames(bool *answered)
@@ -545,13 +557,10 @@ void ZelDialog::setConstraints()
     for (Tab *page : qAsConst(tabs)) {
         if (!page->isSupported())
             continue;
-        const int index = tabWidget->pageIndex(page);
         page->updateDependentControls();
         page->clearConflictMarks();
-        tabWidget->setTabIcon(index, page->icon());
         page->markCustomConstraints();
-        if (page->hasConflict())
-            tabWidget->setTabIcon(index, page->constraintIcon());
+        showTabIcon(page, page->hasConflict());
     }
 
     bool consistent = true;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
+#include <QIcon>
 #include <QList>
 #include <QMargins>
 #include <QSet>
@@ -162,6 +164,17 @@ private:
     void orderFocusChain();
     // The focused widget of a page that only partly shows is scrolled into view.
     void showFocusedWidget(QWidget *focused);
+    // The page's tab shows its icon, or its conflict icon. Each made once
+    // and set only when it changes: a new icon at every pass would be scaled
+    // into Qt's pixmap cache anew at every paint.
+    void showTabIcon(Tab *page, bool conflict);
+
+    struct TabIcons
+    {
+        QIcon plain;
+        QIcon conflict;
+    };
+    QHash<const Tab *, TabIcons> tabIcons;
 
     QMargins fittedFrame;
     // The CUPS action of what the user does now (a click, a pick, an Apply):

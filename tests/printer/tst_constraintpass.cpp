@@ -150,6 +150,37 @@ private slots:
         }
     }
 
+    // A pass that changes no verdict leaves each tab the icon it has: a new
+    // one at every pass would be scaled anew into Qt's pixmap cache at every
+    // paint. A page's verdict switches its icon, and back to the same one.
+    void tabIconsChangeOnlyWithTheVerdict()
+    {
+        usePages(2);
+        const auto shownKeys = [this]() {
+            QList<qint64> keys;
+            for (PassPage *page : qAsConst(pages))
+                keys << dialog->tabWidget->tabIcon(dialog->tabWidget->pageIndex(page)).cacheKey();
+            return keys;
+        };
+        dialog->setConstraints();
+        const QList<qint64> plain = shownKeys();
+        dialog->setConstraints();
+        QCOMPARE(shownKeys(), plain);
+
+        pages[1]->conflicting = true;
+        dialog->setConstraints();
+        QVERIFY(showsIcon(pages[1], pages[1]->constraintIcon()));
+        const QList<qint64> conflicting = shownKeys();
+        QCOMPARE(conflicting.at(0), plain.at(0));
+        QVERIFY(conflicting.at(1) != plain.at(1));
+        dialog->setConstraints();
+        QCOMPARE(shownKeys(), conflicting);
+
+        pages[1]->conflicting = false;
+        dialog->setConstraints();
+        QCOMPARE(shownKeys(), plain);
+    }
+
     void passRepeatsWhileSelectionsMove_data()
     {
         QTest::addColumn<int>("moves");     // -1: moves on every pass
