@@ -176,7 +176,8 @@ ZelDialog::ZelDialog(QWidget *parent)
     tabWidget->setTabPosition(QTabWidget::West);
     tabWidget->setIconSize(QSize(30, 30));
     for (Tab *page : qAsConst(tabs)) {
-        tabWidget->addTab(page, page->icon(), page->tabName());
+        tabWidget->addPage(page, QIcon(), page->tabName());
+        showTabIcon(page, false);
         updateTabEnabled(page);
     }
 
@@ -212,10 +213,6 @@ ZelDialog::ZelDialog(QWidget *parent)
 
     setStyleSheet(QStringLiteral("ComboBoxEx { padding-left: 4px } "));
     connect(aboutButton, &QPushButton::clicked, aboutDialog, &AboutDialog::exec);
-
-    // The pages scroll in it where the window is smaller than designed; the
-    // tab column stays in place.
-    pageArea = tabWidget->pageArea();
 
     auto *spacer = new QSpacerItem(1, 50, QSizePolicy::Expanding, QSizePolicy::Minimum);
     layout->setSizeConstraint(QLayout::SetNoConstraint);
@@ -270,7 +267,6 @@ void ZelDialog::applyTabStyle()
         "   width: 180px;   height: 49px;   padding: 0px;   border: 0px;   margin: 0px;} "
         "QTabBar::icon{   margin-top: 10px;   margin-bottom: 10px;   margin-left: 7px;   margin-right: 7px;}"
         "QTabBar::tab:selected{   background-color: rgba(255,60,60,255);   color: rgba(255,255,255, 255);}"
-        "QTabBar::tab:disabled{   width: 0;    height: 0;   margin: 0;   padding: 0;   border: none;}"
         "QTabBar::scroller {   width: 0px;   padding: 0px;   border: 0px;   margin: 0px;}"));
     tabWidget->setStyleSheet(QStringLiteral(
         "QTabWidget::tab-bar {   left: -7px;   border: 0px;   padding: 0px;   margin: 0px;}"
@@ -279,13 +275,24 @@ void ZelDialog::applyTabStyle()
 
 void ZelDialog::updateTabEnabled(Tab *page)
 {
-    const int index = tabWidget->indexOf(page);
-    if (index < 0 || tabWidget->isTabEnabled(index) == page->isSupported())
+    const int index = tabWidget->pageIndex(page);
+    const bool supported = page->isSupported();
+    if (index < 0 || (tabWidget->isTabEnabled(index) == supported && tabWidget->isTabVisible(index) == supported))
         return;
-    tabWidget->setTabEnabled(index, page->isSupported());
-    // A disabled tab has no size in the style sheet; the bar lays its tabs
-    // out again only when a tab's text is set.
-    tabWidget->bar()->setTabText(index, tabWidget->tabText(index));
+    // The tab of a page the queue does not support takes no room on the bar.
+    tabWidget->setTabEnabled(index, supported);
+    tabWidget->setTabVisible(index, supported);
+}
+
+void ZelDialog::showTabIcon(Tab *page, bool conflict)
+{
+    auto made = tabIcons.find(page);
+    if (made == tabIcons.end())
+        made = tabIcons.insert(page, TabIcons{page->icon(), page->constraintIcon()});
+    const QIcon &icon = conflict ? made->conflict : made->plain;
+    const int index = tabWidget->pageIndex(page);
+    if (index >= 0 && tabWidget->tabIcon(index).cacheKey() != icon.cacheKey())
+        tabWidget->setTabIcon(index, icon);
 }
 
 QSet<QString> ZelDialog::installedPrinterNames(CupsAction &action, bool *answered)
@@ -580,13 +587,10 @@ void ZelDialog::setConstraints()
     for (Tab *page : qAsConst(tabs)) {
         if (!page->isSupported())
             continue;
-        const int index = tabWidget->indexOf(page);
         page->updateDependentControls();
         page->clearConflictMarks();
-        tabWidget->setTabIcon(index, page->icon());
         page->markCustomConstraints();
-        if (page->hasConflict())
-            tabWidget->setTabIcon(index, page->constraintIcon());
+        showTabIcon(page, page->hasConflict());
     }
 
     bool consistent = true;
@@ -771,14 +775,13 @@ void ZelDialog::profileChanged(bool newPrinter)
     // Every page asks for its stored values: one read of the file answers them.
     const SettingsReadScope oneRead;
     currentOptionStore->clearAllMarks();
-    for (int i = 0; i < tabs.size(); ++i) {
-        Tab *page = tabs.at(i);
+    for (Tab *page : qAsConst(tabs)) {
         if (page == printerTab) {
             if (newPrinter)
                 printerTab->reload();
             else
                 printerTab->refreshOptionMarks();
-        } else if (tabWidget->isTabEnabled(i)) {
+        } else if (tabWidget->isTabEnabled(tabWidget->pageIndex(page))) {
             page->reload();
         } else {
             page->resetUnsupported();
@@ -844,7 +847,7 @@ void ZelDialog::fitToScreen()
     // the window is wider by its width where there is room and the pages
     // keep theirs; the same below them where the width is cut.
     setFixedSize(ScreenFit::fitted(QSize(designedWidth, designedHeight), room,
-                                   style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, pageArea)));
+                                   style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tabWidget->pageArea(0))));
     ScreenFit::moveInside(this);
 }
 

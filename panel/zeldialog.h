@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
+#include <QIcon>
 #include <QList>
 #include <QMargins>
 #include <QSet>
@@ -25,7 +27,6 @@ class ProfileSaveDialog;
 class PublishingTab;
 class QDialogButtonBox;
 class QPushButton;
-class QScrollArea;
 class TPXTab;
 class Tab;
 class UserLoginTab;
@@ -79,11 +80,9 @@ public:
     QPushButton *profilesButton = nullptr;
     ProfileDialog *profileDialog = nullptr;
     ProfileSaveDialog *profileSaveDialog = nullptr;
+    // Each page scrolls in an area of its own where it needs more room than
+    // the window gives; the tab column beside them stays in place.
     ZelTabWidget *tabWidget = nullptr;
-    // The tab widget's area of the pages (ZelTabWidget::pageArea): the page
-    // shown scrolls in it where it needs more room than the window gives;
-    // the tab column beside it stays in place.
-    QScrollArea *pageArea = nullptr;
     QDialogButtonBox *buttonBox = nullptr;
     QPushButton *aboutButton = nullptr;
     AboutDialog *aboutDialog = nullptr;
@@ -178,6 +177,17 @@ private:
     void orderFocusChain();
     // The focused widget of a page that only partly shows is scrolled into view.
     void showFocusedWidget(QWidget *focused);
+    // The page's tab shows its icon, or its conflict icon. Each made once
+    // and set only when it changes: a new icon at every pass would be scaled
+    // into Qt's pixmap cache anew at every paint.
+    void showTabIcon(Tab *page, bool conflict);
+
+    struct TabIcons
+    {
+        QIcon plain;
+        QIcon conflict;
+    };
+    QHash<const Tab *, TabIcons> tabIcons;
 
     QMargins fittedFrame;
     // The CUPS action of what the user does now (a click, a pick, an Apply):

@@ -83,7 +83,7 @@ inline bool choosePrinterAndPage(ZelDialog &dialog, const QString &queue, Tab *p
         QVERIFY(currentOptionStore);
         QCOMPARE(currentOptionStore->printerName(), queue);
         QCOMPARE(activeSettingsPath, userDataDir + queue + QStringLiteral(".cfg"));
-        const int index = dialog.tabWidget->indexOf(page);
+        const int index = dialog.tabWidget->pageIndex(page);
         QVERIFY2(dialog.tabWidget->isTabEnabled(index) && page->isEnabled(),
                  qPrintable(page->tabName() + QStringLiteral(" is not enabled for ") + queue));
         dialog.tabWidget->setCurrentIndex(index);
@@ -126,7 +126,7 @@ inline bool sameIcon(const QIcon &one, const QIcon &other)
 
 inline bool showsIcon(const ZelDialog &dialog, Tab *page, const QIcon &icon)
 {
-    return sameIcon(dialog.tabWidget->tabIcon(dialog.tabWidget->indexOf(page)), icon);
+    return sameIcon(dialog.tabWidget->tabIcon(dialog.tabWidget->pageIndex(page)), icon);
 }
 
 // OK, Apply and "Save As..." in one line, so that a failed comparison names

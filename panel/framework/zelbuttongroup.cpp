@@ -62,7 +62,7 @@ void ZelButtonGroup::addButton(const QString &name, const QString &iconPath)
     updateTabStop();
 }
 
-void ZelButtonGroup::updateTabStop()
+QPushButton *ZelButtonGroup::tabStop() const
 {
     QPushButton *stop = nullptr;
     for (QPushButton *pushButton : qAsConst(m_buttons)) {
@@ -71,12 +71,16 @@ void ZelButtonGroup::updateTabStop()
     }
     if (!stop || !stop->isEnabled()) {
         for (QPushButton *pushButton : qAsConst(m_buttons)) {
-            if (pushButton->isEnabled()) {
-                stop = pushButton;
-                break;
-            }
+            if (pushButton->isEnabled())
+                return pushButton;
         }
     }
+    return stop;
+}
+
+void ZelButtonGroup::updateTabStop()
+{
+    QPushButton *stop = tabStop();
     // The others still take the focus by a click, and by the arrow keys.
     for (QPushButton *pushButton : qAsConst(m_buttons))
         pushButton->setFocusPolicy(!stop || pushButton == stop ? Qt::StrongFocus : Qt::ClickFocus);

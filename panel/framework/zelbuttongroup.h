@@ -38,6 +38,10 @@ public:
     void setChoiceName(int position, const QString &choiceName);
     QString choiceName(int position) const;
     int count() const { return m_buttons.size(); }
+    // The button Tab and Shift+Tab land on: the checked one, or the first
+    // enabled one while that is greyed or none is checked; null without
+    // buttons.
+    QPushButton *tabStop() const;
 
     void setCaptionEnabled(bool enabled);
     void setError(const QString &message);
@@ -70,9 +74,8 @@ protected:
 
 private:
     void showIcon(int position, const QString &path);
-    // Tab and Shift+Tab land on the checked button, so a Space there changes
-    // nothing; on the first enabled one when that is greyed or none is
-    // checked. Qt would keep the last focused button as the group's stop.
+    // Only the Tab stop takes the focus by Tab, so a Space there changes
+    // nothing. Qt would keep the last focused button as the group's stop.
     void updateTabStop();
 
     QGridLayout *m_layout;

@@ -13,14 +13,14 @@ void ZelTabBar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     for (int index = 0; index < count(); ++index) {
+        // A hidden tab has no place on the bar.
+        if (!isTabVisible(index))
+            continue;
         QStyleOptionTab option;
         initStyleOption(&option, index);
         const QIcon tabIconImage = tabIcon(index);
         const QString text = tabText(index);
         const QRect rect = tabRect(index);
-        // The dialog's style sheet collapses disabled tabs: nothing of theirs
-        // may spill over their neighbours.
-        painter.setClipRect(rect);
 
         option.icon = QIcon();
         option.text.clear();

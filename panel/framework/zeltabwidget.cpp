@@ -1,17 +1,17 @@
 #include "zeltabwidget.h"
 
 #include "wheelguard.h"
+#include "zelbuttongroup.h"
 #include "zeltabbar.h"
 
 #include <QEvent>
 #include <QKeySequence>
 #include <QLayout>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
-#include <QStackedWidget>
-#include <QStyle>
-#include <QStyleOptionTabWidgetFrame>
+#include <QVBoxLayout>
 
 namespace {
 // A stop of Tab that can have the focus now.
@@ -20,6 +20,70 @@ bool takesFocus(const QWidget *widget)
     return widget && widget->isVisible() && widget->isEnabled() && !widget->focusProxy()
         && (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
 }
+
+// Focus that lands in a group of icon buttons lands on its Tab stop, its
+// checked button, where a Space changes nothing.
+QWidget *landing(QWidget *widget)
+{
+    const auto *group = widget ? qobject_cast<const ZelButtonGroup *>(widget->parentWidget()) : nullptr;
+    QWidget *stop = group ? group->tabStop() : nullptr;
+    return stop ? stop : widget;
+}
+
+// A page's scroll area: no frame, no focus, no background of its own, so at
+// the designed size it is not seen. It scrolls a holder of the page as large
+// as the page's controls need at their preferred sizes, less the page's empty
+// frame right of and below them (its margins and its layout's); the page in
+// it keeps its preferred size, and that frame goes out of view first. So a
+// scroll bar comes only where a control is out of view, the page scrolls no
+// further than its last control, and where the page fits it fills the view.
+class PageArea : public QScrollArea
+{
+public:
+    PageArea(QWidget *page, QWidget *parent)
+        : QScrollArea(parent)
+        , page(page)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus);
+        viewport()->setAutoFillBackground(false);
+        setWidgetResizable(true);
+        auto *holder = new QWidget;
+        auto *layout = new QVBoxLayout(holder);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSizeConstraint(QLayout::SetNoConstraint);
+        layout->addWidget(page);
+        // In the tab widget before anything asks the page for its size:
+        // that polishes controls, and WheelGuard sees only those inside.
+        setWidget(holder);
+        holder->setAutoFillBackground(false);
+        page->installEventFilter(this);
+        fit();
+    }
+
+    // The page at its preferred size, and never less, also where the view
+    // is smaller.
+    void fit()
+    {
+        const QSize preferred = page->sizeHint().expandedTo(page->minimumSizeHint());
+        page->setMinimumSize(preferred);
+        QMargins frame = page->contentsMargins();
+        if (const QLayout *layout = page->layout())
+            frame += layout->contentsMargins();
+        widget()->setMinimumSize(preferred - QSize(frame.right(), frame.bottom()));
+    }
+
+    QWidget *const page;
+
+protected:
+    // A change of the page's layout changes what it needs.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == page && event->type() == QEvent::LayoutRequest)
+            fit();
+        return QScrollArea::eventFilter(watched, event);
+    }
+};
 }
 
 ZelTabWidget::ZelTabWidget(QWidget *parent)
@@ -35,113 +99,46 @@ ZelTabWidget::ZelTabWidget(QWidget *parent)
     connect(next, &QShortcut::activated, this, [this]() { showNeighbour(1); });
     connect(previous, &QShortcut::activated, this, [this]() { showNeighbour(-1); });
     connect(this, &QTabWidget::currentChanged, this, &ZelTabWidget::showPage);
-
-    // Qt's own stack of pages (the tab widget's one QStackedWidget child),
-    // moved into a scroll area in the pane. No frame, no focus, no
-    // background: at the designed size it is not seen.
-    m_pages = findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
-    m_pageArea = new QScrollArea(this);
-    m_pageArea->setFrameShape(QFrame::NoFrame);
-    m_pageArea->setFocusPolicy(Qt::NoFocus);
-    m_pageArea->setWidgetResizable(true);
-    m_pageArea->viewport()->setAutoFillBackground(false);
-    m_pageArea->setWidget(m_pages);
-    m_pages->setAutoFillBackground(false);
-    m_pages->installEventFilter(this);
     // Turned over a combo box of a page, the wheel scrolls the page.
-    new WheelGuard(m_pageArea);
+    new WheelGuard(this);
+}
+
+int ZelTabWidget::addPage(QWidget *page, const QIcon &icon, const QString &label)
+{
+    return addTab(new PageArea(page, this), icon, label);
+}
+
+QScrollArea *ZelTabWidget::pageArea(int index) const
+{
+    return qobject_cast<QScrollArea *>(widget(index));
+}
+
+QWidget *ZelTabWidget::page(int index) const
+{
+    const auto *area = dynamic_cast<const PageArea *>(widget(index));
+    return area ? area->page : nullptr;
+}
+
+int ZelTabWidget::pageIndex(const QWidget *page) const
+{
+    for (int index = 0; page && index < count(); ++index) {
+        if (this->page(index) == page)
+            return index;
+    }
+    return -1;
 }
 
 void ZelTabWidget::showPage()
 {
-    fitPagesToShown();
+    auto *area = dynamic_cast<PageArea *>(currentWidget());
+    if (!area)
+        return;
+    QWidget *page = area->page;
+    area->fit();
     keepFocusOnShownPage();
-    // Qt moved the focus into the page before the page area had the page's size.
     QWidget *focus = window()->focusWidget();
-    if (focus && currentWidget() && currentWidget()->isAncestorOf(focus))
-        m_pageArea->ensureWidgetVisible(focus);
-}
-
-QSize ZelTabWidget::minimumSizeHint() const
-{
-    const QSize column = tabBar()->minimumSizeHint();
-    return QSize(column.width() + m_pageArea->minimumSizeHint().width(), column.height());
-}
-
-bool ZelTabWidget::event(QEvent *event)
-{
-    const bool handled = QTabWidget::event(event);
-    if (event->type() == QEvent::LayoutRequest)
-        placePages();
-    return handled;
-}
-
-void ZelTabWidget::resizeEvent(QResizeEvent *event)
-{
-    QTabWidget::resizeEvent(event);
-    placePages();
-}
-
-void ZelTabWidget::showEvent(QShowEvent *event)
-{
-    QTabWidget::showEvent(event);
-    placePages();
-}
-
-void ZelTabWidget::changeEvent(QEvent *event)
-{
-    QTabWidget::changeEvent(event);
-    if (event->type() == QEvent::StyleChange)
-        placePages();
-}
-
-void ZelTabWidget::tabInserted(int index)
-{
-    QTabWidget::tabInserted(index);
-    placePages();
-}
-
-void ZelTabWidget::tabRemoved(int index)
-{
-    QTabWidget::tabRemoved(index);
-    placePages();
-}
-
-bool ZelTabWidget::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_pages && event->type() == QEvent::LayoutRequest)
-        fitPagesToShown();
-    return QTabWidget::eventFilter(watched, event);
-}
-
-void ZelTabWidget::placePages()
-{
-    QStyleOptionTabWidgetFrame option;
-    initStyleOption(&option);
-    m_pageArea->setGeometry(style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this));
-    // Lays the pages out in the area again, at the place its scroll bars say.
-    m_pageArea->setWidgetResizable(true);
-}
-
-void ZelTabWidget::fitPagesToShown()
-{
-    QWidget *page = currentWidget();
-    if (!page)
-        return;
-    // Its controls at their preferred sizes, as the designed window shows
-    // them, and never less, also where the view is smaller.
-    const QSize preferred = page->sizeHint().expandedTo(page->minimumSizeHint());
-    page->setMinimumSize(preferred);
-    // The empty frame right of and below its controls, its own margins and
-    // its layout's, goes out of view before a scroll bar comes for it.
-    QMargins frame = page->contentsMargins();
-    if (const QLayout *layout = page->layout())
-        frame += layout->contentsMargins();
-    const QSize needed = preferred - QSize(frame.right(), frame.bottom());
-    if (m_pages->minimumSize() == needed)
-        return;
-    m_pages->setMinimumSize(needed);
-    m_pageArea->setWidgetResizable(true);
+    if (focus && page->isAncestorOf(focus))
+        area->ensureWidgetVisible(focus);
 }
 
 void ZelTabWidget::paintEvent(QPaintEvent *event)
@@ -169,22 +166,29 @@ void ZelTabWidget::showNeighbour(int step)
 
 void ZelTabWidget::keepFocusOnShownPage()
 {
-    QWidget *page = currentWidget();
+    QWidget *page = currentPage();
     QTabBar *bar = tabBar();
     if (!page || !isVisible())
         return;
     QWidget *focus = window()->focusWidget();
-    if (focus == bar || (focus && page->isAncestorOf(focus) && focus->isVisible() && focus->isEnabled()))
+    if (focus == bar)
         return;
-    QWidget *target = page->focusWidget();
-    if (!takesFocus(target) || !page->isAncestorOf(target)) {
-        target = bar;
-        for (QWidget *widget = bar->nextInFocusChain(); widget && widget != bar; widget = widget->nextInFocusChain()) {
-            if (page->isAncestorOf(widget) && takesFocus(widget)) {
-                target = widget;
-                break;
+    QWidget *target = nullptr;
+    if (focus && page->isAncestorOf(focus) && focus->isVisible() && focus->isEnabled()) {
+        target = landing(focus);
+    } else {
+        target = landing(page->focusWidget());
+        if (!takesFocus(target) || !page->isAncestorOf(target)) {
+            target = bar;
+            for (QWidget *widget = bar->nextInFocusChain(); widget && widget != bar;
+                 widget = widget->nextInFocusChain()) {
+                if (page->isAncestorOf(widget) && takesFocus(widget)) {
+                    target = widget;
+                    break;
+                }
             }
         }
     }
-    target->setFocus(Qt::OtherFocusReason);
+    if (target != focus)
+        target->setFocus(Qt::OtherFocusReason);
 }

@@ -46,6 +46,7 @@
 
 #include <unistd.h>
 
+#include "benchqueues.h"
 #include "benchuser.h"
 #include "boxrecorder.h"
 #include "browsecounter.h"
@@ -170,76 +171,6 @@ bool addQueue(const QByteArray &server, const QString &name)
     return lpadmin(server, {QStringLiteral("-p") + name, QStringLiteral("-E"), QStringLiteral("-v"),
                             QStringLiteral("file:/dev/null"), QStringLiteral("-P"),
                             QStringLiteral(HALVANE_FIXTURES "/cups-office.ppd")});
-}
-
-QStringList queueNames(const QString &stem, int from, int to, int width)
-{
-    QStringList names;
-    for (int i = from; i <= to; ++i)
-        names << stem + QStringLiteral("%1").arg(i, width, 10, QLatin1Char('0'));
-    return names;
-}
-
-// Thousands of queues through lpadmin take long, and cupsd works on each
-// one's filters as it is added: written into the stopped cupsd's own
-// folders as copies of a queue it has, then loaded in one start.
-bool addQueuesDirectly(OwnCups &cups, const QString &model, const QStringList &names)
-{
-    if (!cups.stop()) {
-        out() << "could not stop the private cupsd: " << cups.whyNot << "\n";
-        return false;
-    }
-    QFile conf(cups.dir + QStringLiteral("/etc/printers.conf"));
-    if (!conf.open(QIODevice::ReadWrite)) {
-        out() << "cannot open " << conf.fileName() << "\n";
-        return false;
-    }
-    QString text = QString::fromUtf8(conf.readAll());
-    const QRegularExpression blockPattern(QStringLiteral("<Printer %1>\\n(.*?)</Printer>\\n")
-                                              .arg(QRegularExpression::escape(model)),
-                                          QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch block = blockPattern.match(text);
-    const QRegularExpression nextIdPattern(QStringLiteral("NextPrinterId (\\d+)"));
-    const QRegularExpressionMatch nextId = nextIdPattern.match(text);
-    if (!block.hasMatch() || !nextId.hasMatch()) {
-        out() << "no queue " << model << " in " << conf.fileName() << "\n";
-        return false;
-    }
-    int id = nextId.captured(1).toInt();
-    const QString ppdDir = cups.dir + QStringLiteral("/etc/ppd/");
-    QString added;
-    for (const QString &name : names) {
-        QString body = block.captured(1);
-        body.replace(QRegularExpression(QStringLiteral("(?m)^PrinterId \\d+$")), QStringLiteral("PrinterId %1").arg(id++));
-        body.replace(QRegularExpression(QStringLiteral("(?m)^UUID .*$")),
-                     QStringLiteral("UUID urn:uuid:") + QUuid::createUuid().toString(QUuid::WithoutBraces));
-        body.replace(QRegularExpression(QStringLiteral("(?m)^Info .*$")), QStringLiteral("Info ") + name);
-        added += QStringLiteral("<Printer %1>\n%2</Printer>\n").arg(name, body);
-        if (!QFile::copy(ppdDir + model + QStringLiteral(".ppd"), ppdDir + name + QStringLiteral(".ppd"))) {
-            out() << "cannot copy the PPD of " << model << " for " << name << "\n";
-            return false;
-        }
-    }
-    text.replace(nextId.capturedStart(1), nextId.capturedLength(1), QString::number(id));
-    const QByteArray written = (text + added).toUtf8();
-    if (!conf.resize(0) || !conf.seek(0) || conf.write(written) != written.size()) {
-        out() << "cannot write " << conf.fileName() << "\n";
-        return false;
-    }
-    conf.close();
-    // cupsd takes minutes to load thousands of queues.
-    QProcess restart;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HALVANE_CUPS_WAIT_SECONDS"), QStringLiteral("1800"));
-    restart.setProcessEnvironment(environment);
-    restart.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    restart.start(QStringLiteral("bash"),
-                  {QStringLiteral(HALVANE_HARNESS "/private-cups.sh"), QStringLiteral("restart"), cups.dir});
-    if (!restart.waitForFinished(-1) || restart.exitCode() != 0) {
-        out() << "the private cupsd did not start again with the queues\n";
-        return false;
-    }
-    return true;
 }
 
 struct Counts
@@ -630,14 +561,6 @@ bool startCups(OwnCups &cups, const QStringList &queues)
     return false;
 }
 
-QStringList officeQueues(const QStringList &names)
-{
-    QStringList pairs;
-    for (const QString &name : names)
-        pairs << name + QStringLiteral("=cups-office.ppd");
-    return pairs;
-}
-
 int caseA(const Settings &settings)
 {
     const QStringList names = {QStringLiteral("Bench_Office_A"), QStringLiteral("Bench_Office_B")};
@@ -792,7 +715,7 @@ int caseC(const Settings &settings, int queues)
     OwnCups cups;
     if (!startCups(cups, officeQueues(names.mid(0, 1))))
         return 1;
-    if (queues > 1 && !addQueuesDirectly(cups, names.first(), names.mid(1)))
+    if (queues > 1 && !addQueuesDirectly(cups, names.first(), names.mid(1), out()))
         return 1;
     qputenv("CUPS_SERVER", cups.server);
     heading(QStringLiteral("(c) locally at %1 maker queues").arg(queues));
@@ -842,7 +765,7 @@ int caseSwitch(const Settings &settings, int queues, bool far)
 {
     const QStringList names = queueNames(QStringLiteral("Bench_Switch_"), 1, qMax(2, queues), 4);
     OwnCups cups;
-    if (!startCups(cups, officeQueues(names.mid(0, 1))) || !addQueuesDirectly(cups, names.first(), names.mid(1)))
+    if (!startCups(cups, officeQueues(names.mid(0, 1))) || !addQueuesDirectly(cups, names.first(), names.mid(1), out()))
         return 1;
     Relay relay;
     if (far && !relay.start(cups.port, {QStringLiteral("--hold"), QStringLiteral("0.1")})) {

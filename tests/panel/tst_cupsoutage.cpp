@@ -345,7 +345,7 @@ private slots:
         QCOMPARE(shownTable(dialog), table);
         QCOMPARE(currentOptionStore, store);
         QCOMPARE(fixturestore::markedName(QStringLiteral("Duplex")), QStringLiteral("DuplexTumble"));
-        QCOMPARE(dialog.tabWidget->currentWidget(), static_cast<QWidget *>(dialog.generalTab));
+        QCOMPARE(dialog.tabWidget->currentPage(), static_cast<QWidget *>(dialog.generalTab));
 
         recorder.boxes.clear();
         QVERIFY(paneldriver::clickPrinter(dialog, officeQueue));
@@ -409,7 +409,7 @@ private slots:
             QCOMPARE(currentOptionStore, store);
             QCOMPARE(knownPrinterNames, known);
             QCOMPARE(dialog.windowTitle(), title);
-            QCOMPARE(dialog.tabWidget->currentWidget(), static_cast<QWidget *>(dialog.generalTab));
+            QCOMPARE(dialog.tabWidget->currentPage(), static_cast<QWidget *>(dialog.generalTab));
             QCOMPARE(fixturestore::markedName(QStringLiteral("Duplex")), QStringLiteral("DuplexTumble"));
             QCOMPARE(storedsettings::read(cfgPath(colorQueue)), stored);
         }
@@ -476,7 +476,7 @@ private slots:
         QCOMPARE(recorder.boxes, QStringList{cupsGoes ? savedButUnconfirmed() : lpoptionsFailed()});
         // OK closes after a failed Apply, but not while CUPS gives no answer.
         QCOMPARE(dialog.isVisible(), cupsGoes || !ok);
-        QCOMPARE(dialog.tabWidget->currentWidget(),
+        QCOMPARE(dialog.tabWidget->currentPage(),
                  cupsGoes ? static_cast<QWidget *>(dialog.generalTab) : static_cast<QWidget *>(dialog.printerTab));
         QCOMPARE(shownTable(dialog), table);
         QCOMPARE(currentOptionStore, store);

@@ -163,11 +163,11 @@ class KeyboardTest : public QObject
     // The page shown by a click on its tab.
     void clickTab(Tab *page)
     {
-        const int index = dialog->tabWidget->indexOf(page);
+        const int index = dialog->tabWidget->pageIndex(page);
         QVERIFY2(dialog->tabWidget->isTabEnabled(index), qPrintable(page->tabName()));
         QTabBar *bar = dialog->tabWidget->bar();
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
-        QCOMPARE(dialog->tabWidget->currentWidget(), static_cast<QWidget *>(page));
+        QCOMPARE(dialog->tabWidget->currentPage(), static_cast<QWidget *>(page));
     }
 
     // Tab (or Shift+Tab) pressed until the widget has the focus; false when
@@ -187,7 +187,7 @@ class KeyboardTest : public QObject
     // What it reached, by name.
     QStringList tabThroughPage(const std::function<bool(QWidget *)> &wanted)
     {
-        QWidget *page = dialog->tabWidget->currentWidget();
+        QWidget *page = dialog->tabWidget->currentPage();
         dialog->tabWidget->bar()->setFocus(Qt::TabFocusReason);
         QStringList reached;
         while (reached.size() < 40) {
@@ -650,7 +650,7 @@ private slots:
         QTRY_VERIFY(currentOptionStore);
         press(Qt::Key_Tab, Qt::ControlModifier);
         GeneralTab *basic = dialog->generalTab;
-        QCOMPARE(dialog->tabWidget->currentWidget(), static_cast<QWidget *>(basic));
+        QCOMPARE(dialog->tabWidget->currentPage(), static_cast<QWidget *>(basic));
         QVERIFY2(focused() && basic->isAncestorOf(focused()), qPrintable(describe(focused())));
         QWidget *first = focused();
         press(Qt::Key_Tab);
@@ -704,7 +704,7 @@ private slots:
         QCOMPARE(describe(focused()), describe(table()));
         press(Qt::Key_Tab, Qt::ControlModifier);
         GeneralTab *basic = dialog->generalTab;
-        QCOMPARE(dialog->tabWidget->currentWidget(), static_cast<QWidget *>(basic));
+        QCOMPARE(dialog->tabWidget->currentPage(), static_cast<QWidget *>(basic));
         for (int i = 0; i < 3; ++i)
             press(Qt::Key_Tab);
         QWidget *left = focused();
@@ -717,7 +717,7 @@ private slots:
         QVERIFY2(!left->isEnabled(), qPrintable(describe(left) + QStringLiteral(" is not greyed for ") + next));
 
         press(Qt::Key_Tab, Qt::ControlModifier);
-        QCOMPARE(dialog->tabWidget->currentWidget(), static_cast<QWidget *>(basic));
+        QCOMPARE(dialog->tabWidget->currentPage(), static_cast<QWidget *>(basic));
         QWidget *now = focused();
         QVERIFY2(now && ((basic->isAncestorOf(now) && now->isEnabled()) || now == dialog->tabWidget->bar()),
                  qPrintable(describe(now)));
@@ -734,7 +734,7 @@ private slots:
         clickTab(dialog->generalTab);
         QVERIFY2(tabTo(dialog->aboutButton), qPrintable(describe(focused())));
         press(Qt::Key_Tab, Qt::ControlModifier);
-        QWidget *page = dialog->tabWidget->currentWidget();
+        QWidget *page = dialog->tabWidget->currentPage();
         QVERIFY(page != dialog->generalTab);
         QVERIFY2(focused() && page->isAncestorOf(focused()), qPrintable(describe(focused())));
     }
@@ -788,6 +788,34 @@ private slots:
         press(Qt::Key_Space);
         QCOMPARE(group->checkedIndex(), checked);
         QCOMPARE(fixturestore::markedName(keyword), marked);
+    }
+
+    // The focus left on a group's choice, then another queue picked by a
+    // click whose settings hold the other choice: back on the page by
+    // Ctrl+Tab, the focus is on the group's new choice, so a Space leaves it.
+    void focusBackInAGroupLandsOnItsChoice()
+    {
+        const QString other = QString::fromUtf8("Quorvan_B\xc3\xbcro");
+        QVERIFY(storedsettings::write(session.settingsPath(other), {"ColorModel=Gray"}));
+        QVERIFY(openOn(QStringLiteral("Quorvan_Office")));
+        clickTab(dialog->generalTab);
+        ZelButtonGroup *group = dialog->generalTab->colorModeGroup();
+        QCOMPARE(group->checkedIndex(), 0);
+        const QStringList reached = tabThroughPage([group](QWidget *widget) { return widget->parentWidget() == group; });
+        QVERIFY2(focused() == group->button(0), qPrintable(reached.join(QStringLiteral(", "))));
+
+        press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(dialog->tabWidget->currentPage(), static_cast<QWidget *>(dialog->printerTab));
+        QVERIFY(paneldriver::clickPrinter(*dialog, other));
+        QCOMPARE(paneldriver::pickedPrinter(*dialog), paneldriver::pickedShowing(other));
+        QCOMPARE(group->checkedIndex(), 1);
+
+        press(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(dialog->tabWidget->currentPage(), static_cast<QWidget *>(dialog->generalTab));
+        QCOMPARE(describe(focused()), describe(group->button(1)));
+        press(Qt::Key_Space);
+        QCOMPARE(group->checkedIndex(), 1);
+        QCOMPARE(fixturestore::markedName(QStringLiteral("ColorModel")), QStringLiteral("Gray"));
     }
 
     // Apply is refused for a reason the marked caption gives as its tool tip,

@@ -161,10 +161,10 @@ void changeEveryPage(ZelDialog &dialog, Order order)
         if (dialog.tabWidget->isTabEnabled(i))
             changeEverything(dialog.tabs.at(i), order);
     }
-    if (dialog.tabWidget->isTabEnabled(dialog.tabWidget->indexOf(dialog.imagingTab)))
+    if (dialog.tabWidget->isTabEnabled(dialog.tabWidget->pageIndex(dialog.imagingTab)))
         changeThroughDialog(dialog.imagingTab->settingsButton());
     JobTab *job = dialog.jobTab;
-    if (dialog.tabWidget->isTabEnabled(dialog.tabWidget->indexOf(job)) && job->accountListButton->isVisibleTo(job)) {
+    if (dialog.tabWidget->isTabEnabled(dialog.tabWidget->pageIndex(job)) && job->accountListButton->isVisibleTo(job)) {
         changeThroughDialog(job->accountListButton, [job](QDialog *) {
             onNextModal([job](QWidget *) {
                 QTest::keyClicks(job->accountListDialog->accountEditIdEdit, QStringLiteral("77"));

@@ -158,10 +158,16 @@ class WindowFitTest : public QObject
         int roomRight = 0;
     };
 
+    // The scroll area of the page shown.
+    static QScrollArea *shownArea(const ZelDialog &dialog)
+    {
+        return dialog.tabWidget->pageArea(dialog.tabWidget->currentIndex());
+    }
+
     static Overhang overhang(const ZelDialog &dialog)
     {
-        const QWidget *page = dialog.tabWidget->currentWidget();
-        const QWidget *view = dialog.pageArea->viewport();
+        const QWidget *page = dialog.tabWidget->currentPage();
+        const QWidget *view = shownArea(dialog)->viewport();
         QList<const QWidget *> shown;
         collectShown(page, page, &shown);
         int bottom = 0;
@@ -341,8 +347,6 @@ private slots:
         BoxRecorder recorder;
         std::unique_ptr<ZelDialog> dialog = openOn(QGuiApplication::screens().at(screen));
         QVERIFY(dialog);
-        QScrollBar *down = dialog->pageArea->verticalScrollBar();
-        QScrollBar *across = dialog->pageArea->horizontalScrollBar();
         QStringList seen;
         for (const QString &queueName : {QStringLiteral("Quorvan_Watermark"), QStringLiteral("Quorvan_Finisher"),
                                          QStringLiteral("Quorvan_Job"), QStringLiteral("Quorvan_Accounting"),
@@ -353,7 +357,9 @@ private slots:
                     continue;
                 clickTab(*dialog, index);
                 const QString where = queueName + QLatin1Char(' ') + dialog->tabWidget->tabText(index);
-                const int margin = dialog->tabWidget->currentWidget()->contentsMargins().bottom();
+                const int margin = dialog->tabWidget->currentPage()->contentsMargins().bottom();
+                QScrollBar *down = shownArea(*dialog)->verticalScrollBar();
+                QScrollBar *across = shownArea(*dialog)->horizontalScrollBar();
                 down->setValue(0);
                 across->setValue(0);
                 const Overhang top = overhang(*dialog);
@@ -399,7 +405,7 @@ private slots:
         QFETCH(QString, how);
         std::unique_ptr<ZelDialog> dialog = openOn(QGuiApplication::screens().at(2));
         QVERIFY(dialog);
-        QScrollBar *down = dialog->pageArea->verticalScrollBar();
+        QScrollBar *down = shownArea(*dialog)->verticalScrollBar();
         QVERIFY2(down->isVisible() && down->value() == 0, "the Watermark page does not scroll at 1024x600");
         QTabBar *bar = dialog->tabWidget->bar();
         const QRect column = onScreen(bar);
@@ -407,7 +413,7 @@ private slots:
 
         if (how == QLatin1String("wheel")) {
             // Over the page, right of its controls.
-            const QWidget *view = dialog->pageArea->viewport();
+            const QWidget *view = shownArea(*dialog)->viewport();
             turnWheel(dialog.get(), view->mapToGlobal(QPoint(view->width() - 20, view->height() / 2)), -1);
             QVERIFY(down->value() > 0);
         } else if (how == QLatin1String("page down")) {
@@ -437,7 +443,7 @@ private slots:
     {
         std::unique_ptr<ZelDialog> dialog = openOn(QGuiApplication::screens().at(2));
         QVERIFY(dialog);
-        QVERIFY2(dialog->pageArea->verticalScrollBar()->isVisible(), "the Watermark page does not scroll at 1024x600");
+        QVERIFY2(shownArea(*dialog)->verticalScrollBar()->isVisible(), "the Watermark page does not scroll at 1024x600");
         QWidget *low = dialog->watermarkTab->chkButSuperWatermark->iconButton();
         dialog->tabWidget->bar()->setFocus(Qt::TabFocusReason);
         for (int pressed = 0; pressed < 40 && QApplication::focusWidget() != low; ++pressed)
@@ -446,10 +452,10 @@ private slots:
         QCOMPARE(shownOnScreen(low), onScreen(low));
 
         QTest::keyClick(low, Qt::Key_Tab, Qt::ControlModifier);
-        QVERIFY(dialog->tabWidget->currentWidget() != dialog->watermarkTab);
+        QVERIFY(dialog->tabWidget->currentPage() != dialog->watermarkTab);
         settle();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(dialog->tabWidget->currentWidget(), static_cast<QWidget *>(dialog->watermarkTab));
+        QCOMPARE(dialog->tabWidget->currentPage(), static_cast<QWidget *>(dialog->watermarkTab));
         settle();
         QCOMPARE(QApplication::focusWidget(), low);
         QCOMPARE(shownOnScreen(low), onScreen(low));
@@ -487,7 +493,7 @@ private slots:
         switchOn->iconButton()->click();
         QVERIFY(box->isEnabled() && box->count() > 1);
         box->setCurrentIndex(0);
-        QScrollBar *down = dialog->pageArea->verticalScrollBar();
+        QScrollBar *down = shownArea(*dialog)->verticalScrollBar();
         down->setValue(0);
         dialog->tabWidget->bar()->setFocus(Qt::TabFocusReason);
 

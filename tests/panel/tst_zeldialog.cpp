@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(dialog.tabWidget->tabPosition(), QTabWidget::West);
         for (int i = 0; i < titles.size(); ++i) {
             QCOMPARE(dialog.tabWidget->tabText(i), titles.at(i));
-            QCOMPARE(dialog.tabWidget->widget(i), static_cast<QWidget *>(dialog.tabs.at(i)));
+            QCOMPARE(dialog.tabWidget->page(i), static_cast<QWidget *>(dialog.tabs.at(i)));
             QCOMPARE(dialog.tabWidget->isTabEnabled(i), i == 0);
             QVERIFY2(!dialog.tabWidget->tabIcon(i).isNull(), qPrintable(titles.at(i)));
             // Disabled tabs take no room on the bar.
@@ -199,7 +199,7 @@ private slots:
         QVERIFY(dialog.userLoginTab);
         QCOMPARE(dialog.userLoginTab->parentWidget(), static_cast<QWidget *>(&dialog));
         QVERIFY(!dialog.tabs.contains(dialog.userLoginTab));
-        QCOMPARE(dialog.tabWidget->indexOf(dialog.userLoginTab), -1);
+        QCOMPARE(dialog.tabWidget->pageIndex(dialog.userLoginTab), -1);
         QVERIFY(!dialog.userLoginTab->isVisible());
     }
 

@@ -36,7 +36,7 @@ private:
         pages.clear();
         for (int i = 0; i < count; ++i) {
             auto *page = new PassPage(dialog.get(), QStringLiteral("Page %1").arg(i), QString::fromLatin1(icons[i]));
-            dialog->tabWidget->addTab(page, page->icon(), page->tabName());
+            dialog->tabWidget->addPage(page, page->icon(), page->tabName());
             dialog->tabs.append(page);
             pages.append(page);
         }
@@ -128,7 +128,7 @@ private slots:
             page->supported = supported;
             (byInvalidInput ? page->invalidInput : page->conflicting) = true;
             // An unsupported page keeps whatever icon it had.
-            dialog->tabWidget->setTabIcon(dialog->tabWidget->indexOf(page), QIcon(QStringLiteral(":/icons/tab-job")));
+            dialog->tabWidget->setTabIcon(dialog->tabWidget->pageIndex(page), QIcon(QStringLiteral(":/icons/tab-job")));
         }
         setButtons(!consistent);
         optionsConsistent = !consistent;
@@ -148,6 +148,37 @@ private slots:
                 expected = page->constraintIcon();
             QVERIFY2(showsIcon(page, expected), qPrintable(page->tabName()));
         }
+    }
+
+    // A pass that changes no verdict leaves each tab the icon it has: a new
+    // one at every pass would be scaled anew into Qt's pixmap cache at every
+    // paint. A page's verdict switches its icon, and back to the same one.
+    void tabIconsChangeOnlyWithTheVerdict()
+    {
+        usePages(2);
+        const auto shownKeys = [this]() {
+            QList<qint64> keys;
+            for (PassPage *page : qAsConst(pages))
+                keys << dialog->tabWidget->tabIcon(dialog->tabWidget->pageIndex(page)).cacheKey();
+            return keys;
+        };
+        dialog->setConstraints();
+        const QList<qint64> plain = shownKeys();
+        dialog->setConstraints();
+        QCOMPARE(shownKeys(), plain);
+
+        pages[1]->conflicting = true;
+        dialog->setConstraints();
+        QVERIFY(showsIcon(pages[1], pages[1]->constraintIcon()));
+        const QList<qint64> conflicting = shownKeys();
+        QCOMPARE(conflicting.at(0), plain.at(0));
+        QVERIFY(conflicting.at(1) != plain.at(1));
+        dialog->setConstraints();
+        QCOMPARE(shownKeys(), conflicting);
+
+        pages[1]->conflicting = false;
+        dialog->setConstraints();
+        QCOMPARE(shownKeys(), plain);
     }
 
     void passRepeatsWhileSelectionsMove_data()

@@ -62,7 +62,7 @@ private slots:
     {
         QScopedPointer<ZelDialog> d(dialogFor(fixturePath(QStringLiteral("basic-finishing.ppd"))));
         FinishingTab *page = d->finishingTab;
-        QVERIFY(d->tabWidget->isTabEnabled(d->tabWidget->indexOf(page)));
+        QVERIFY(d->tabWidget->isTabEnabled(d->tabWidget->pageIndex(page)));
         QCOMPARE(paneldriver::shownVerdict(*d, page), paneldriver::verdictShowing(true));
 
         // Both on while neither mode is marked yet (by hand the engine keeps
@@ -115,7 +115,7 @@ private slots:
         QScopedPointer<ZelDialog> d(dialogFor(fixturePath(QStringLiteral("basic-layout.ppd")),
                                               {{"Duplex", "DuplexNoTumble"}}));
         PublishingTab *publishing = d->publishingTab;
-        QVERIFY(d->tabWidget->isTabEnabled(d->tabWidget->indexOf(publishing)));
+        QVERIFY(d->tabWidget->isTabEnabled(d->tabWidget->pageIndex(publishing)));
         publishing->chkButCvr->setChecked(true);
         QVERIFY(publishing->chkButCvr->isEnabled());
 

@@ -233,7 +233,7 @@ private slots:
             ZelDialog dialog;
             QVERIFY(openOnQueue(dialog));
             GeneralTab *page = dialog.generalTab;
-            dialog.tabWidget->setCurrentWidget(page);
+            dialog.tabWidget->setCurrentIndex(dialog.tabWidget->pageIndex(page));
             QCOMPARE(items(page->pageSizeBox), pageSizes());
             QVERIFY(stepBy(page->pageSizeBox, 4));
             QVERIFY(stepBy(page->mediaTypeBox, 2));
@@ -269,7 +269,7 @@ private slots:
         ZelDialog dialog;
         QVERIFY(openOnQueue(dialog));
         PrinterTab *page = dialog.printerTab;
-        dialog.tabWidget->setCurrentWidget(page);
+        dialog.tabWidget->setCurrentIndex(dialog.tabWidget->pageIndex(page));
         auto *trays = qobject_cast<QComboBox *>(page->optionWidgets.value("Option8"));
         QVERIFY(trays);
         QTRY_VERIFY(trays->isVisible()); // shown from the event loop

@@ -129,7 +129,7 @@ class PageCaptionChecks : public QObject
 
     static bool pageShown(const ZelDialog &dialog, Tab *page)
     {
-        return dialog.tabWidget->isTabEnabled(dialog.tabWidget->indexOf(page)) && page->isEnabled();
+        return dialog.tabWidget->isTabEnabled(dialog.tabWidget->pageIndex(page)) && page->isEnabled();
     }
 
     void fault(const QString &road, const Caption &caption, const QString &why)
@@ -272,7 +272,7 @@ private slots:
             for (Tab *page : qAsConst(dialog.tabs)) {
                 if (page == dialog.printerTab || !pageShown(dialog, page))
                     continue;
-                dialog.tabWidget->setCurrentIndex(dialog.tabWidget->indexOf(page));
+                dialog.tabWidget->setCurrentIndex(dialog.tabWidget->pageIndex(page));
                 // What the page's captions read: a group's caption without
                 // its value, every other label and check box as it is.
                 QList<QPair<QWidget *, QString>> shown;
@@ -313,7 +313,7 @@ private slots:
         QVERIFY(pick(dialog, QStringLiteral("Quorvan_Office")));
         QVERIFY(pick(dialog, QStringLiteral("Quorvan_Color")));
         Tab *page = dialog.imagingTab;
-        dialog.tabWidget->setCurrentIndex(dialog.tabWidget->indexOf(page));
+        dialog.tabWidget->setCurrentIndex(dialog.tabWidget->pageIndex(page));
         QTest::qWait(0);
         // From the caption's foot to the box's top, on the page.
         const auto gap = [page](const QString &caption, const QString &box) {

@@ -290,7 +290,7 @@ private slots:
             QVERIFY2(paneldriver::choosePrinter(dialog, queue), qPrintable(queue));
             QTest::qWait(0);
             for (Tab *page : qAsConst(dialog.tabs)) {
-                const int index = dialog.tabWidget->indexOf(page);
+                const int index = dialog.tabWidget->pageIndex(page);
                 if (!dialog.tabWidget->isTabEnabled(index) || !page->isEnabled())
                     continue;
                 dialog.tabWidget->setCurrentIndex(index);
