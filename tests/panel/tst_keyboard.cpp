@@ -502,7 +502,7 @@ private slots:
             QVERIFY(dialog->printerTab->reloadPrinters(cups));
         } else if (how == QLatin1String("Ctrl+Tab")) {
             press(Qt::Key_Tab, Qt::ControlModifier);
-            QCOMPARE(dialog->tabWidget->currentWidget(), static_cast<QWidget *>(dialog->generalTab));
+            QCOMPARE(dialog->tabWidget->currentPage(), static_cast<QWidget *>(dialog->generalTab));
             QVERIFY2(dialog->generalTab->isAncestorOf(focused()), qPrintable(describe(focused())));
         } else if (how == QLatin1String("Tab")) {
             press(Qt::Key_Tab);
@@ -516,7 +516,7 @@ private slots:
             QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                               Qt::NoScrollPhase, false);
             QApplication::sendEvent(bar, &wheel);
-            QCOMPARE(dialog->tabWidget->currentWidget(), static_cast<QWidget *>(dialog->generalTab));
+            QCOMPARE(dialog->tabWidget->currentPage(), static_cast<QWidget *>(dialog->generalTab));
             QVERIFY2(dialog->generalTab->isAncestorOf(focused()), qPrintable(describe(focused())));
         } else {
             clickThroughWindow(button(QDialogButtonBox::Apply));
