@@ -130,17 +130,27 @@ QList<ProcessResult> ProcessRunner::runAll(const QString &program, const QList<Q
     // and its limit, as run() does: nothing wakes between those. The calling
     // thread is one lane; the others are threads of their own.
     std::atomic<int> next{0};
-    const auto lane = [&] {
+    const int lanes = qMin(qMax(1, maxRunning), count);
+    // QProcess::start turns an environment's inserted values into bytes
+    // inside the environment's shared data, without a lock: lanes starting
+    // programs at once on copies of one environment free each other's
+    // bytes. Each lane gets an environment of its own, made before any
+    // starts.
+    std::vector<ProcessSettings> laneSettings(size_t(qMax(0, lanes)), ProcessSettings{{}, settings.stop});
+    for (ProcessSettings &own : laneSettings)
+        own.environment.insert(settings.environment);
+    const auto lane = [&](const ProcessSettings &own) {
         for (int i = next.fetch_add(1); i < count; i = next.fetch_add(1))
-            results[i] = run(program, argumentLists.at(i), timeoutMs, QByteArray(), settings);
+            results[i] = run(program, argumentLists.at(i), timeoutMs, QByteArray(), own);
     };
     std::vector<std::unique_ptr<QThread>> helpers;
-    const int lanes = qMin(qMax(1, maxRunning), count);
     for (int i = 1; i < lanes; ++i) {
-        helpers.emplace_back(QThread::create(lane));
+        const ProcessSettings &own = laneSettings[size_t(i)];
+        helpers.emplace_back(QThread::create([&lane, &own] { lane(own); }));
         helpers.back()->start();
     }
-    lane();
+    if (lanes > 0)
+        lane(laneSettings.front());
     for (const auto &helper : helpers)
         helper->wait();
     return QList<ProcessResult>(results.cbegin(), results.cend());

@@ -128,6 +128,37 @@ private slots:
         }
     }
 
+    // An environment made with insert(), as a CUPS action's is, holds its
+    // values as text; starting a program turns each into bytes inside the
+    // environment itself. Lanes that start at once on one environment must
+    // neither crash nor hand a program another's half-made value. Many
+    // variables widen the window; a fresh environment each round opens it
+    // again; the rounds are bounded by count.
+    void sharedEnvironmentReachesEveryRun()
+    {
+        const int variables = 400;
+        const int runs = 16;
+        for (int round = 0; round < 40; ++round) {
+            ProcessSettings settings;
+            settings.environment = QProcessEnvironment::systemEnvironment();
+            for (int i = 0; i < variables; ++i)
+                settings.environment.insert(QStringLiteral("HALVANE_TEST_%1").arg(i),
+                                            QStringLiteral("value %1 of round %2 ").arg(i).arg(round).repeated(4));
+            QList<QStringList> lists;
+            for (int i = 0; i < runs; ++i)
+                lists << QStringList{QStringLiteral("HALVANE_TEST_%1").arg(i * (variables / runs))};
+            const QList<ProcessResult> results =
+                ProcessRunner::runAll(QStringLiteral("printenv"), lists, 20000, runs, settings);
+            for (int i = 0; i < runs; ++i) {
+                const QByteArray expected =
+                    QStringLiteral("value %1 of round %2 ").arg(i * (variables / runs)).arg(round).repeated(4).toUtf8()
+                    + '\n';
+                QVERIFY2(results.at(i).succeeded(), qPrintable(QStringLiteral("round %1, run %2").arg(round).arg(i)));
+                QCOMPARE(results.at(i).standardOutput, expected);
+            }
+        }
+    }
+
     // A run that writes more than a pipe holds is read while another still
     // runs: left unread, it would stall until its own limit killed it.
     void longOutputIsReadWhileAnotherRuns()
