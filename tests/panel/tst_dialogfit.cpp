@@ -20,6 +20,7 @@
 #include "profileeditdialog.h"
 #include "profiles/profilefixture.h"
 #include "profilesavedialog.h"
+#include "screenrects.h"
 #include "sessionstate.h"
 #include "telemetrydialog.h"
 
@@ -40,31 +41,15 @@
 
 using profilefixture::Folders;
 using profilefixture::Pages;
+using screenrects::onScreen;
+using screenrects::shownOnScreen;
+using screenrects::text;
 
 namespace {
 const int largeScreen = 0;
 // The X screen with a panel 60 pixels high along its bottom edge.
 const int panelScreen = 3;
 const QRect panelWorkArea(0, 0, 1024, 540);
-
-QString text(const QRect &rect)
-{
-    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
-}
-
-QRect onScreen(const QWidget *widget)
-{
-    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-}
-
-// What of the widget its window shows, in screen coordinates.
-QRect shownOnScreen(const QWidget *widget)
-{
-    QRect shown = onScreen(widget);
-    for (const QWidget *up = widget; !up->isWindow(); up = up->parentWidget())
-        shown &= onScreen(up->parentWidget());
-    return shown;
-}
 
 // The buttons that answer the dialog: those of its button boxes, or, where
 // it has none, its push buttons outside any scroll area.

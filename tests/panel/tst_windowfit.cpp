@@ -11,6 +11,7 @@
 #include "finishingtab.h"
 #include "paneldriver.h"
 #include "processrunner.h"
+#include "screenrects.h"
 #include "watermarktab.h"
 #include "zelcheckboxbutton.h"
 #include "zeldialog.h"
@@ -33,21 +34,15 @@
 #include <functional>
 #include <memory>
 
+using screenrects::onScreen;
+using screenrects::shownOnScreen;
+using screenrects::text;
+
 namespace {
 const QString queue = QStringLiteral("Quorvan_Watermark");
 // The X screen with a panel 44 pixels high along its bottom edge.
 const int panelScreen = 3;
 const QRect panelWorkArea(0, 0, 1366, 724);
-
-QString text(const QRect &rect)
-{
-    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
-}
-
-QRect onScreen(const QWidget *widget)
-{
-    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-}
 
 // A notch of the mouse wheel (away from the user for a positive count) at a
 // point of the window, as the window system hands it over: to the widget
@@ -203,15 +198,6 @@ class WindowFitTest : public QObject
                         + widget->accessibleName() + QLatin1Char(' ') + text(widget->geometry());
         }
         return places;
-    }
-
-    // What of the widget shows on the screen, in screen coordinates.
-    static QRect shownOnScreen(const QWidget *widget)
-    {
-        QRect shown(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-        for (const QWidget *up = widget->parentWidget(); up; up = up->parentWidget())
-            shown &= QRect(up->mapToGlobal(QPoint(0, 0)), up->size());
-        return shown;
     }
 
     // One row per X screen; at 150 % scaling the screens are smaller.
