@@ -3,7 +3,8 @@
 // the maker test's answers kept across starts (a new start asks no PPD of
 // a queue nobody changed; one changed is asked again; a cache file found
 // damaged is asked around), the PPDs a listing must fetch fetched a few at
-// once, a bad answer among them ending the listing as any other.
+// once, a bad answer among them ending the listing as any other, and a
+// switch back to a queue picked before asking with its stamp.
 #include "boxrecorder.h"
 #include "cupsaction.h"
 #include "dialogsession.h"
@@ -332,6 +333,44 @@ private slots:
         QVERIFY(paneldriver::waitForListing(*dialog.printerTab));
         QCOMPARE(paneldriver::listedPrinters(dialog), makerNames);
         QCOMPARE(ppdsAsked(), QStringList());
+    }
+
+    // A first pick downloads its queue's PPD once (and asks once more with
+    // its stamp as its settings are written); a switch back to it asks with
+    // the stamp and gets "not modified"; once an admin replaced its PPD the
+    // switch back fetches the new one, whose options the pages then hold.
+    void switchBackAsksWithItsStamp()
+    {
+        QVERIFY2(session.freshUser(), session.whyNot());
+        const QString queue = makerNames.at(0);
+        const QString other = makerNames.at(1);
+        ZelDialog dialog;
+        dialog.show();
+        BoxRecorder recorder;
+        QVERIFY(paneldriver::waitForListing(*dialog.printerTab));
+        int mark = accessMark();
+        QVERIFY(paneldriver::clickPrinter(dialog, queue));
+        QCOMPARE(ppdAnswers(queue, mark), QStringList({QStringLiteral("200"), QStringLiteral("304")}));
+        QVERIFY(paneldriver::clickPrinter(dialog, other));
+
+        mark = accessMark();
+        QVERIFY(paneldriver::clickPrinter(dialog, queue));
+        QCOMPARE(paneldriver::pickedPrinter(dialog), paneldriver::pickedShowing(queue));
+        QCOMPARE(ppdAnswers(queue, mark), QStringList{QStringLiteral("304")});
+        QVERIFY(currentOptionStore->option(QStringLiteral("Finisher")));
+
+        QVERIFY(paneldriver::clickPrinter(dialog, other));
+        changed = QStringList{queue};
+        QVERIFY(lpadminPpd(queue, QStringLiteral("cups-color.ppd")));
+        // The new PPD shows its new model: the page's next listing (the
+        // printer check of the pick) finds the queue still the maker's.
+        mark = accessMark();
+        QVERIFY(paneldriver::clickPrinter(dialog, queue));
+        QCOMPARE(paneldriver::pickedPrinter(dialog), paneldriver::pickedShowing(queue));
+        QVERIFY(ppdAnswers(queue, mark).startsWith(QStringLiteral("200")));
+        QVERIFY(currentOptionStore->option(QStringLiteral("CvrM")));
+        QVERIFY(!currentOptionStore->option(QStringLiteral("Finisher")));
+        QCOMPARE(recorder.boxes.filter(QStringLiteral("Error")), QStringList());
     }
 };
 
