@@ -194,6 +194,15 @@ struct CupsAction::Shared
     QMutex connectionsLock;
     QVector<http_t *> connections;
 
+    // A refusal heard first stays the action's word: a thread of the action
+    // whose read then ended (the PPDs of a listing are read side by side)
+    // adds nothing to it.
+    void markUnanswered()
+    {
+        if (refusal == int(CupsRefusal::None))
+            unanswered = true;
+    }
+
     // From another thread only the socket is shut: libcups would free an
     // encrypted connection's session under its reader.
     void shut(http_t *http)
@@ -279,7 +288,7 @@ private:
             }
             // Still under the lock: the owner's disarm waits for it, so the
             // connection is still the action's.
-            first->second.shared->unanswered = true;
+            first->second.shared->markUnanswered();
             first->second.shared->shut(first->second.http);
             entries.erase(first);
         }
@@ -306,7 +315,7 @@ int answerMs(const CupsAction::Bounds &bounds)
 int onSilence(http_t *http, void *data)
 {
     auto *shared = static_cast<CupsAction::Shared *>(data);
-    shared->unanswered = true;
+    shared->markUnanswered();
     httpSetTimeout(http, giveUpSeconds, onSilence, data);
     return 0;
 }
@@ -422,7 +431,7 @@ bool CupsAction::answered() const
 
 void CupsAction::setUnanswered()
 {
-    m_shared->unanswered = true;
+    m_shared->markUnanswered();
 }
 
 CupsOutcome CupsAction::outcome() const

@@ -2,56 +2,162 @@
 
 #include "cupsaction.h"
 #include "cupsdestinations.h"
+#include "makeranswerfile.h"
 #include "queueppd.h"
 
 #include <QMutex>
 #include <QMutexLocker>
+#include <QVector>
 
+#include <atomic>
 #include <cstring>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace {
 
-// The maker test's answer on a queue, with the config change time and the
-// model of the queue it was made for: a PPD replaced within the second of
-// the queue's last change shows by its model.
-struct MakerAnswer
-{
-    time_t configChangeTime = 0;
-    QString makeAndModel;
-    bool maker = false;
-};
+// PPDs fetched at once for one listing: a handful, not to flood a shared
+// server; each on a connection of its own under the action's bounds.
+constexpr int ppdLanes = 4;
+
+// The answers of this run, and those read from the file at its first
+// listing (or the first after forgetAnswers): the page's worker lists too.
 QMutex makerAnswersLock;
-QHash<QString, QHash<QString, MakerAnswer>> makerAnswers;
+MakerAnswers makerAnswers;
+bool makerAnswersRead = false;
+// Moves with every change of makerAnswers; the file is written from a
+// snapshot only when no later one was written before it.
+quint64 makerAnswersVersion = 0;
+QMutex fileLock;
+quint64 fileVersion = 0;
+
+void readKeptAnswersLocked()
+{
+    if (makerAnswersRead)
+        return;
+    makerAnswersRead = true;
+    const MakerAnswers kept = MakerAnswerFile::read(MakerAnswerFile::path());
+    // What this run learnt meanwhile is newer.
+    for (auto server = kept.constBegin(); server != kept.constEnd(); ++server) {
+        QHash<QString, MakerAnswer> &mine = makerAnswers[server.key()];
+        for (auto queue = server->constBegin(); queue != server->constEnd(); ++queue) {
+            if (!mine.contains(queue.key()))
+                mine.insert(queue.key(), queue.value());
+        }
+    }
+}
 
 bool keptMakerAnswer(const QString &server, const CupsDestination &destination, bool *maker)
 {
     const QMutexLocker locked(&makerAnswersLock);
+    readKeptAnswersLocked();
     const MakerAnswer answer = makerAnswers.value(server).value(destination.name);
     *maker = answer.maker;
     return answer.configChangeTime > 0 && answer.configChangeTime == destination.configChangeTime
         && answer.makeAndModel == destination.makeAndModel;
 }
 
-void keepMakerAnswer(const QString &server, const CupsDestination &destination, bool maker)
+// A verdict (true: the maker's, false: not) per queue of the listing; a
+// queue without one has no entry. After a whole listing (queues given) the
+// answers of queues CUPS no longer has go. Then the file, when anything
+// changed.
+void keepMakerAnswers(const QString &server, const QVector<CupsDestination> &decided, const QVector<bool> &verdicts,
+                      const QSet<QString> *queues)
 {
-    const QMutexLocker locked(&makerAnswersLock);
-    if (destination.configChangeTime > 0)
-        makerAnswers[server].insert(destination.name, {destination.configChangeTime, destination.makeAndModel, maker});
-    else
-        makerAnswers[server].remove(destination.name);
+    MakerAnswers snapshot;
+    quint64 version = 0;
+    {
+        const QMutexLocker locked(&makerAnswersLock);
+        readKeptAnswersLocked();
+        QHash<QString, MakerAnswer> &kept = makerAnswers[server];
+        bool changed = false;
+        for (int i = 0; i < decided.size(); ++i) {
+            const CupsDestination &destination = decided.at(i);
+            if (destination.configChangeTime > 0)
+                kept.insert(destination.name, {destination.configChangeTime, destination.makeAndModel, verdicts.at(i)});
+            else
+                kept.remove(destination.name);
+            changed = true;
+        }
+        for (auto it = kept.begin(); queues && it != kept.end();) {
+            if (queues->contains(it.key())) {
+                ++it;
+            } else {
+                it = kept.erase(it);
+                changed = true;
+            }
+        }
+        if (kept.isEmpty())
+            makerAnswers.remove(server);
+        if (!changed)
+            return;
+        version = ++makerAnswersVersion;
+        snapshot = makerAnswers;
+    }
+    // Two panels (two displays) may write at once: the last rename wins, and
+    // what it lost is asked again at a later start.
+    const QMutexLocker locked(&fileLock);
+    if (version <= fileVersion)
+        return;
+    fileVersion = version;
+    MakerAnswerFile::write(MakerAnswerFile::path(), snapshot);
 }
 
-// After a whole listing: the answers of queues CUPS no longer has go.
-void keepMakerAnswersOf(const QString &server, const QSet<QString> &queues)
+// What came of fetching one queue's PPD for the maker test.
+enum class Fetched { NotAsked, Maker, NotMaker, NotPpd, Failed, CopyFailed };
+
+Fetched fetchVerdict(CupsAction &action, const QString &queue)
 {
-    const QMutexLocker locked(&makerAnswersLock);
-    QHash<QString, MakerAnswer> &kept = makerAnswers[server];
-    for (auto it = kept.begin(); it != kept.end();) {
-        if (queues.contains(it.key()))
-            ++it;
-        else
-            it = kept.erase(it);
+    const QueuePpd queuePpd(action, queue);
+    if (queuePpd.unanswered || queuePpd.refused)
+        return Fetched::Failed;
+    if (queuePpd.copyFailed)
+        return Fetched::CopyFailed;
+    // Nothing is known of its maker: no verdict kept, and the queue not
+    // shown until there is one.
+    if (queuePpd.notPpd)
+        return Fetched::NotPpd;
+    return queuePpd.ppd && MakerQueues::isMakerPpd(queuePpd.ppd) ? Fetched::Maker : Fetched::NotMaker;
+}
+
+// The PPDs of the queues at those rows, over up to ppdLanes connections at
+// once: the calling thread on the action's own, each other lane in a thread
+// of its own on a connection of the same action (cancel and the deadlines
+// reach them all). Once one cannot be decided the lanes take no more.
+std::vector<Fetched> fetchVerdicts(CupsAction &action, const CupsDestinations &destinations, const QVector<int> &rows)
+{
+    std::vector<Fetched> fetched(size_t(rows.size()), Fetched::NotAsked);
+    std::atomic<int> next{0};
+    std::atomic<bool> stop{false};
+    const auto lane = [&](CupsAction &cups) {
+        for (int at = next++; at < rows.size() && !stop; at = next++) {
+            const Fetched verdict = fetchVerdict(cups, destinations.name(rows.at(at)));
+            fetched[size_t(at)] = verdict;
+            if (verdict == Fetched::Failed || verdict == Fetched::CopyFailed)
+                stop = true;
+        }
+    };
+    std::vector<std::thread> others;
+    const std::shared_ptr<CupsAction::Shared> shared = action.shared();
+    const std::shared_ptr<const CupsDestinationList> list = action.keptDestinations();
+    for (int i = 1; i < qMin(ppdLanes, rows.size()); ++i) {
+        // A thread the system will not give: the lanes there are do it all.
+        try {
+            others.emplace_back([&lane, shared, list]() {
+                CupsAction cups(shared);
+                // The list asked once: a class's PPD is its first member's.
+                cups.keepDestinations(list);
+                lane(cups);
+            });
+        } catch (const std::system_error &) {
+            break;
+        }
     }
+    lane(action);
+    for (std::thread &other : others)
+        other.join();
+    return fetched;
 }
 
 } // namespace
@@ -83,6 +189,7 @@ void MakerQueues::forgetAnswers()
 {
     const QMutexLocker locked(&makerAnswersLock);
     makerAnswers.clear();
+    makerAnswersRead = false;
 }
 
 QueueListing MakerQueues::list(CupsAction &action)
@@ -97,31 +204,58 @@ QueueListing MakerQueues::list(CupsAction &action)
     if (!destinations.answered())
         return ended();
     const QString server = action.server().key();
+    QVector<bool> makers(destinations.count(), false);
+    QVector<int> unknown;
     for (int i = 0; i < destinations.count(); ++i) {
-        const CupsDestination &destination = destinations.at(i);
-        listing.names.insert(destination.name);
         bool maker = false;
-        if (!keptMakerAnswer(server, destination, &maker)) {
-            const QueuePpd queuePpd(action, destination.name);
-            if (queuePpd.unanswered || queuePpd.refused)
-                return ended();
-            if (queuePpd.copyFailed) {
-                listing.copyFailed = true;
-                return ended();
-            }
-            // Nothing is known of its maker: no verdict kept, and the queue
-            // not shown until there is one.
-            if (queuePpd.notPpd)
-                continue;
-            maker = queuePpd.ppd && isMakerPpd(queuePpd.ppd);
-            keepMakerAnswer(server, destination, maker);
+        if (keptMakerAnswer(server, destinations.at(i), &maker))
+            makers[i] = maker;
+        else
+            unknown.append(i);
+    }
+
+    const std::vector<Fetched> fetched = fetchVerdicts(action, destinations, unknown);
+    QVector<CupsDestination> decided;
+    QVector<bool> verdicts;
+    QSet<int> undecided;
+    bool failed = false;
+    for (int k = 0; k < unknown.size(); ++k) {
+        const int row = unknown.at(k);
+        switch (fetched.at(size_t(k))) {
+        case Fetched::Maker:
+        case Fetched::NotMaker:
+            makers[row] = fetched.at(size_t(k)) == Fetched::Maker;
+            decided.append(destinations.at(row));
+            verdicts.append(makers[row]);
+            break;
+        case Fetched::NotPpd:
+            undecided.insert(row);
+            break;
+        case Fetched::CopyFailed:
+            listing.copyFailed = true;
+            failed = true;
+            break;
+        case Fetched::Failed:
+        case Fetched::NotAsked:
+            failed = true;
+            break;
         }
-        if (!maker)
+    }
+    // Only the whole answers are verdicts, also in a listing that ends
+    // without an answer.
+    failed = failed || !action.answered();
+    for (int i = 0; i < destinations.count(); ++i)
+        listing.names.insert(destinations.name(i));
+    keepMakerAnswers(server, decided, verdicts, failed ? nullptr : &listing.names);
+    if (failed)
+        return ended();
+    for (int i = 0; i < destinations.count(); ++i) {
+        if (!makers.at(i) || undecided.contains(i))
             continue;
+        const CupsDestination &destination = destinations.at(i);
         listing.queues.append(destination.name);
         listing.deviceUris.insert(destination.name, destination.deviceUri);
     }
-    keepMakerAnswersOf(server, listing.names);
     listing.answered = true;
     listing.outcome = CupsOutcome::Answered;
     return listing;

@@ -32,16 +32,19 @@ struct QueueListing
 // The maker's queues among CUPS's destinations: one request for all of
 // them, and a queue's PPD fetched for the maker test only when the queue is
 // new or an admin changed it since its last test (its config change time
-// moved, or its model). The answers are kept per server, queue, time and
-// model, for the whole run, by whichever thread lists; only a whole answer
-// about the PPD is one (a PPD, a 404, a "not modified" to a stamp sent): a
-// queue whose PPD came as anything else is asked again at the next listing,
-// one whose PPD is no printer description is left out meanwhile.
+// moved, or its model). The PPDs to fetch are fetched a few at once, each on
+// a connection of the action's own. The answers are kept per server, queue,
+// time and model, by whichever thread lists, and across starts in the
+// user's cache folder (MakerAnswerFile); only a whole answer about the PPD
+// is one (a PPD, a 404, a "not modified" to a stamp sent): a queue whose PPD
+// came as anything else is asked again at the next listing, one whose PPD
+// is no printer description is left out meanwhile.
 class MakerQueues
 {
 public:
     static QueueListing list(CupsAction &action);
-    // As at the start of the program: every queue is tested afresh.
+    // As at a new start of the program: the answers of this run forgotten,
+    // those of the cache file read again at the next listing.
     static void forgetAnswers();
     // Manufacturer, one of the maker's filters and its device ID.
     static bool isMakerPpd(ppd_file_t *ppd);

@@ -64,11 +64,21 @@ ppd_file_t *openPpd(int fd)
 
 QueuePpd::QueuePpd(CupsAction &action, const QString &queue, const PpdStamp &known)
 {
+    fetch(action, queue, known, nullptr);
+}
+
+QueuePpd::QueuePpd(CupsAction &action, const QString &queue, const KeptPpd &kept)
+{
+    fetch(action, queue, kept.stamp, &kept);
+}
+
+void QueuePpd::fetch(CupsAction &action, const QString &queue, PpdStamp known, const KeptPpd *kept)
+{
     if (!action.answered()) {
         takeOutcome(action);
         return;
     }
-    if (known.isValid() && action.ppdUnchangedSince(queue, known.since)) {
+    if (!kept && known.isValid() && action.ppdUnchangedSince(queue, known.since)) {
         unchanged = true;
         stamp = known;
         return;
@@ -86,7 +96,7 @@ QueuePpd::QueuePpd(CupsAction &action, const QString &queue, const PpdStamp &kno
         ~Closer() { ::close(fd); }
     } closer{fd};
 
-    QString source = queue;
+    source = queue;
     const CupsDestinations destinations(action);
     if (const CupsDestination *destination = destinations.find(queue)) {
         if (!destination->firstMember.isEmpty())
@@ -96,29 +106,58 @@ QueuePpd::QueuePpd(CupsAction &action, const QString &queue, const PpdStamp &kno
         takeOutcome(action);
         return;
     }
+    // Kept bytes of another queue's PPD (a class whose first member changed)
+    // say nothing of this one.
+    if (kept && (!kept->isValid() || kept->source != source))
+        known = PpdStamp();
+    // The copy made from the kept bytes: it must fit in the folder as one
+    // fetched would.
+    const auto fromKept = [&]() {
+        if (!writeAll(fd, kept->bytes.constData(), kept->bytes.size())) {
+            copyFailed = true;
+            return;
+        }
+        ppd = openPpd(fd);
+        if (!ppd) {
+            notPpd = true;
+            return;
+        }
+        unchanged = true;
+        stamp = known;
+        bytes = kept->bytes;
+    };
+    if (kept && known.isValid() && action.ppdUnchangedSince(queue, known.since)) {
+        fromKept();
+        return;
+    }
     // cupsd finds the queue by the name's own bytes, not percent-encoded.
     const QByteArray resource = "/printers/" + source.toUtf8() + ".ppd";
-    qint64 bytes = 0;
+    qint64 got = 0;
     QCryptographicHash digest(QCryptographicHash::Sha256);
     const CupsAction::Answer answer =
-        action.exchange(resource, QByteArray(), known.since, ppdCap, [&](const char *data, int got) {
-            bytes += got;
-            digest.addData(data, got);
+        action.exchange(resource, QByteArray(), known.since, ppdCap, [&](const char *data, int size) {
+            got += size;
+            digest.addData(data, size);
+            if (kept)
+                bytes.append(data, size);
             // A full folder: reading stops at once.
-            return writeAll(fd, data, got);
+            return writeAll(fd, data, size);
         });
     if (answer.notTaken) {
         copyFailed = true;
+        bytes.clear();
         return;
     }
     if (answer.status == HTTP_STATUS_OK && answer.tooLarge) {
         notPpd = true;
+        bytes.clear();
         return;
     }
     if (!answer.whole()) {
         if (action.answered())
             action.setUnanswered();
         takeOutcome(action);
+        bytes.clear();
         return;
     }
     if (answer.status == HTTP_STATUS_NOT_MODIFIED) {
@@ -126,6 +165,12 @@ QueuePpd::QueuePpd(CupsAction &action, const QString &queue, const PpdStamp &kno
         if (!known.isValid()) {
             action.setUnanswered();
             unanswered = true;
+            return;
+        }
+        if (kept) {
+            fromKept();
+            if (unchanged)
+                action.keepPpdUnchanged(queue, known.since);
             return;
         }
         // Nothing was sent, yet the folder must take what a copy needs: the
@@ -140,14 +185,17 @@ QueuePpd::QueuePpd(CupsAction &action, const QString &queue, const PpdStamp &kno
         return;
     }
     // No PPD for this queue (a raw queue, or one gone meanwhile).
-    if (answer.status == HTTP_STATUS_NOT_FOUND)
+    if (answer.status == HTTP_STATUS_NOT_FOUND) {
+        bytes.clear();
         return;
+    }
     ppd = openPpd(fd);
     if (!ppd) {
         notPpd = true;
+        bytes.clear();
         return;
     }
-    stamp.bytes = bytes;
+    stamp.bytes = got;
     stamp.digest = digest.result();
     if (answer.date > stampMarginSeconds)
         stamp.since = answer.date - stampMarginSeconds;

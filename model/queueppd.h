@@ -8,6 +8,20 @@
 
 #include <cups/ppd.h>
 
+// A queue's PPD kept whole in memory with the stamp of its copy (a window
+// keeps those of the queues picked in it, PickedPpds): asked with that stamp,
+// CUPS says "not modified" and the copy is made from these bytes, so the PPD
+// is not sent again. source is the queue whose PPD it is (a class's first
+// member's).
+struct KeptPpd
+{
+    QString source;
+    PpdStamp stamp;
+    QByteArray bytes;
+
+    bool isValid() const { return stamp.isValid() && !source.isEmpty() && !bytes.isEmpty(); }
+};
+
 // The PPD of one queue, fetched from CUPS on the action's connection, under
 // its bounds, into a temporary file without a name and opened from there:
 // no copy is left behind, whatever ends the program. Every fetch of a queue's PPD goes through here, so
@@ -20,6 +34,10 @@ public:
     // changed since (asked once per action): else it is unchanged, and there
     // is no ppd.
     QueuePpd(CupsAction &action, const QString &queue, const PpdStamp &known = PpdStamp());
+    // With the bytes of an earlier copy: while CUPS says it is unchanged
+    // (asked with its stamp), ppd is opened from them; else it is fetched.
+    // Either way bytes holds what ppd was opened from.
+    QueuePpd(CupsAction &action, const QString &queue, const KeptPpd &kept);
     ~QueuePpd();
     QueuePpd(const QueuePpd &) = delete;
     QueuePpd &operator=(const QueuePpd &) = delete;
@@ -39,8 +57,13 @@ public:
     static constexpr int stampMarginSeconds = 2;
 
     ppd_file_t *ppd = nullptr;
-    // CUPS said the PPD is the one of the stamp given.
+    // CUPS said the PPD is the one of the stamp given (there is no ppd then,
+    // but for one made from kept bytes).
     bool unchanged = false;
+    // The queue whose PPD was asked for (a class's first member).
+    QString source;
+    // Given kept bytes: the whole PPD, as ppd was opened from it.
+    QByteArray bytes;
     // To ask with next time: the stamp given when unchanged, a new one with
     // a fetched copy.
     PpdStamp stamp;
@@ -61,5 +84,6 @@ public:
     CupsOutcome outcome() const;
 
 private:
+    void fetch(CupsAction &action, const QString &queue, PpdStamp known, const KeptPpd *kept);
     void takeOutcome(const CupsAction &action);
 };

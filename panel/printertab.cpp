@@ -149,6 +149,7 @@ bool PrinterTab::waitingForCups() const
 void PrinterTab::showListing(const QueueListing &listing)
 {
     knownPrinterNames = listing.names;
+    pickedPpds.keepOnly(listing.names);
     deviceUris = listing.deviceUris;
     for (const QString &name : listing.queues) {
         const int row = printerTable->rowCount();
@@ -350,14 +351,19 @@ void PrinterTab::pickRow(CupsAction &action, int row)
     // printer check asks for, so it is asked once.
     if (!queue.isEmpty() && CupsDestinations(action).contains(queue)) {
         // A queue whose PPD cannot be fetched or opened counts as unknown:
-        // the import needs an open PPD.
-        QueuePpd queuePpd(action, queue);
+        // the import needs an open PPD. One picked before is asked with the
+        // stamp of its kept copy.
+        QueuePpd queuePpd(action, queue, pickedPpds.find(queue));
         if (queuePpd.ppd) {
             auto *store = new OptionStore;
             currentOptionStore = store;
             importPpd(queuePpd.ppd, store);
             store->setPrinterName(queue);
             store->setPpdStamp(queuePpd.stamp);
+            pickedPpds.keep(queue, {queuePpd.source, queuePpd.stamp, queuePpd.bytes});
+        } else if (queuePpd.outcome() == CupsOutcome::Answered && !queuePpd.copyFailed) {
+            // It has none now.
+            pickedPpds.drop(queue);
         }
         copyFailed = queuePpd.copyFailed;
         pickEnd = queuePpd.outcome();

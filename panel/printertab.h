@@ -2,6 +2,7 @@
 
 #include "cupsaction.h"
 #include "makerqueues.h"
+#include "pickedppds.h"
 #include "tab.h"
 
 #include <QHash>
@@ -159,5 +160,8 @@ private:
     QHash<QString, QString> installedSnapshot;
     // Device URIs of the listed queues, from the last listing.
     QHash<QString, QString> deviceUris;
+    // The PPDs of the queues picked last: a switch back fetches none that
+    // did not change.
+    PickedPpds pickedPpds;
     bool changed = false;
 };

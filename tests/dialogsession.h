@@ -5,6 +5,7 @@
 // HOME of its own and fresh user folders, all taken away at the end; and the
 // process-wide state put back between test functions.
 
+#include "makeranswerfile.h"
 #include "makerqueues.h"
 #include "optionstore.h"
 #include "panelusers.h"
@@ -65,9 +66,10 @@ public:
 
     PanelUsers &users() { return m_users; }
 
-    // In cleanup, once the dialog is gone: no store, no known printers and no
-    // settings file left for the next test, and the stores the printer page
-    // let go freed.
+    // In cleanup, once the dialog is gone: no store, no known printers, no
+    // maker answers (the cache file's neither: each test starts as the
+    // first start ever) and no settings file left for the next test, and
+    // the stores the printer page let go freed.
     static void forgetState()
     {
         delete currentOptionStore;
@@ -75,6 +77,7 @@ public:
         knownPrinterNames.clear();
         activeSettingsPath.clear();
         MakerQueues::forgetAnswers();
+        QFile::remove(MakerAnswerFile::path());
         QTest::qWait(0);
     }
 

@@ -1,9 +1,10 @@
 #pragma once
 
-// HOME in a temporary folder while this lives, with XDG_CONFIG_HOME unset so
-// that the other programs' print settings are looked for under it too:
-// lpoptions run as an ordinary user writes ~/.cups/lpoptions, and Apply
-// changes those settings. Both variables are put back as they were.
+// HOME in a temporary folder while this lives, with XDG_CONFIG_HOME and
+// XDG_CACHE_HOME unset so that the other programs' print settings and the
+// panel's cache are looked for under it too: lpoptions run as an ordinary
+// user writes ~/.cups/lpoptions, and Apply changes those settings. The
+// variables are put back as they were.
 
 #include <QByteArray>
 #include <QFile>
@@ -15,10 +16,12 @@ class TemporaryHome
 public:
     TemporaryHome()
         : m_hadHome(qEnvironmentVariableIsSet("HOME")), m_savedHome(qgetenv("HOME")),
-          m_hadConfig(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")), m_savedConfig(qgetenv("XDG_CONFIG_HOME"))
+          m_hadConfig(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")), m_savedConfig(qgetenv("XDG_CONFIG_HOME")),
+          m_hadCache(qEnvironmentVariableIsSet("XDG_CACHE_HOME")), m_savedCache(qgetenv("XDG_CACHE_HOME"))
     {
         qputenv("HOME", QFile::encodeName(m_dir.path()));
         qunsetenv("XDG_CONFIG_HOME");
+        qunsetenv("XDG_CACHE_HOME");
     }
     TemporaryHome(const TemporaryHome &) = delete;
     TemporaryHome &operator=(const TemporaryHome &) = delete;
@@ -26,6 +29,7 @@ public:
     {
         restore("HOME", m_hadHome, m_savedHome);
         restore("XDG_CONFIG_HOME", m_hadConfig, m_savedConfig);
+        restore("XDG_CACHE_HOME", m_hadCache, m_savedCache);
     }
 
     bool isValid() const { return m_dir.isValid(); }
@@ -46,4 +50,6 @@ private:
     QByteArray m_savedHome;
     bool m_hadConfig;
     QByteArray m_savedConfig;
+    bool m_hadCache;
+    QByteArray m_savedCache;
 };

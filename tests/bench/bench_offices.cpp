@@ -18,15 +18,22 @@
 //   sN, rN  a printer switch at N maker queues (s500: locally, under
 //      with-avahi.sh to have browses answered; r500: behind cups-relay.py
 //      --hold 0.1), with the browses begun in the panel and in its programs;
-//      not among the cases run by default.
+//      not among the cases run by default;
+//   lN, fN  a first start (an empty cache folder) and a later one at N maker
+//      queues, each in a process of its own (l3000: locally; f500: behind
+//      cups-relay.py --hold 0.1, with the PPDs each asked): the time to the
+//      listed queues;
+//   k  a first pick and switches back, with cupsd's answers to the picked
+//      queue's PPD (its access log: 200, the whole file; 304, not
+//      modified).
 // A start is timed in a process of its own (as a user starts the panel),
 // from constructing ZelDialog to show() returned and the event loop run
 // once; the queues listed is timed from the same moment. Medians over the
 // rounds, with the smallest and largest.
 // Run by hand as an ordinary user (the panel refuses root):
-//   build/tests/bench/bench_offices [--smoke] [--rounds N] [--cap SECONDS] [a|b|c|c500|c3000|d|e|sN|rN ...]
+//   build/tests/bench/bench_offices [--smoke] [--rounds N] [--cap SECONDS] [a|b|c|c500|c3000|d|e|k|sN|rN|lN|fN ...]
 // --smoke: one round, a cap of 5 s and, unless cases are named, the quick
-// ones (a, c20, d): the suite's check that the bench still works.
+// ones (a, c20, d, l20, k): the suite's check that the bench still works.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -907,6 +914,127 @@ int caseE(const Settings &settings)
     return 0;
 }
 
+// First and later starts, each in a process of its own: a round gives the
+// children a cache folder of their own, empty for its first start.
+int caseStarts(const Settings &settings, int queues, bool far)
+{
+    const QStringList names = queueNames(QStringLiteral("Bench_Start_"), 1, queues, 4);
+    OwnCups cups;
+    if (!startCups(cups, officeQueues(names.mid(0, 1))))
+        return 1;
+    if (queues > 1 && !addQueuesDirectly(cups, names.first(), names.mid(1), out()))
+        return 1;
+    Relay relay;
+    if (far && !relay.start(cups.port, {QStringLiteral("--hold"), QStringLiteral("0.1")})) {
+        out() << "cups-relay.py did not start\n";
+        return 1;
+    }
+    qputenv("CUPS_SERVER", far ? relay.server() : cups.server);
+    heading(QStringLiteral("(%1) a first and a later start at %2 maker queues%3")
+                .arg(far ? QStringLiteral("f") : QStringLiteral("l"))
+                .arg(queues)
+                .arg(far ? QStringLiteral(", behind cups-relay.py --hold 0.1") : QStringLiteral(", locally")));
+    spin(settleMs);
+    QVector<qint64> listed[2], window[2], ppds[2], connections[2];
+    QStringList listedQueues[2];
+    for (int i = 0; i < settings.rounds; ++i) {
+        QTemporaryDir cache;
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+        for (int start = 0; start < 2; ++start) {
+            const int mark = far ? relay.mark() : 0;
+            const ChildResult child = runChild({QStringLiteral("window")}, settings.capMs());
+            window[start] << child.value(QStringLiteral("window_ms"));
+            listed[start] << child.value(QStringLiteral("listed_ms"));
+            listedQueues[start] << child.text(QStringLiteral("queues"));
+            if (far) {
+                const Counts counts = relay.countsSince(mark);
+                ppds[start] << counts.ppds;
+                connections[start] << counts.connections;
+            }
+        }
+    }
+    qunsetenv("XDG_CACHE_HOME");
+    const QStringList which = {QStringLiteral("first start"), QStringLiteral("later start")};
+    for (int start = 0; start < 2; ++start) {
+        row(which.at(start) + QStringLiteral(": a usable window"), window[start]);
+        row(which.at(start) + QStringLiteral(": the queues listed"), listed[start]);
+        if (far) {
+            row(which.at(start) + QStringLiteral(": PPDs asked (GET .ppd)"), ppds[start], QString());
+            row(which.at(start) + QStringLiteral(": connections through the relay"), connections[start], QString());
+        }
+        note(which.at(start) + QStringLiteral(": queues listed: ") + tally(listedQueues[start]));
+    }
+    relay.stop();
+    cups.stop();
+    return 0;
+}
+
+// A first pick, then switches back to the queue, each with cupsd's answers
+// to that queue's PPD.
+int caseSwitchBack(const Settings &settings)
+{
+    const QStringList names = {QStringLiteral("Bench_Back_A"), QStringLiteral("Bench_Back_B")};
+    OwnCups cups;
+    if (!startCups(cups, officeQueues(names)))
+        return 1;
+    // Every request in the access log, with cupsd's status.
+    QFile conf(cups.dir + QStringLiteral("/cupsd.conf"));
+    if (!cups.stop() || !conf.open(QIODevice::Append) || conf.write("AccessLogLevel all\n") < 0) {
+        out() << "could not log every request of the private cupsd\n";
+        return 1;
+    }
+    conf.close();
+    if (!cups.restart()) {
+        out() << "the private cupsd did not start again\n";
+        return 1;
+    }
+    qputenv("CUPS_SERVER", cups.server);
+    heading(QStringLiteral("(k) a first pick and switches back: cupsd's answers to the queue's PPD"));
+    const QString logPath = cups.dir + QStringLiteral("/log/access_log");
+    const auto logLines = [&logPath]() {
+        QFile log(logPath);
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'))
+                                             : QStringList();
+    };
+    // "200 200 304" and the like: the answers to the queue's PPD since mark.
+    const auto answers = [&logLines](const QString &queue, int mark) {
+        const QString request = QStringLiteral("\"GET /printers/%1.ppd HTTP/1.1\" ").arg(queue);
+        QStringList statuses;
+        for (const QString &line : logLines().mid(mark)) {
+            const int at = line.indexOf(request);
+            if (at >= 0)
+                statuses << line.mid(at + request.size(), 3);
+        }
+        return statuses.isEmpty() ? QStringLiteral("none") : statuses.join(QLatin1Char(' '));
+    };
+    spin(settleMs);
+    BoxRecorder recorder;
+    ZelDialog dialog;
+    dialog.show();
+    if (!waitListed(dialog, settings.capMs())) {
+        note(QStringLiteral("no queues listed"));
+        return 1;
+    }
+    int mark = logLines().size();
+    const Outcome first = timedPick(dialog, recorder, names.at(0), settings.capMs());
+    const QString firstAnswers = answers(names.at(0), mark);
+    timedPick(dialog, recorder, names.at(1), settings.capMs());
+    QVector<qint64> back;
+    QStringList backAnswers;
+    for (int i = 0; i < settings.rounds; ++i) {
+        mark = logLines().size();
+        back << timedPick(dialog, recorder, names.at(0), settings.capMs()).doneMs;
+        backAnswers << answers(names.at(0), mark);
+        timedPick(dialog, recorder, names.at(1), settings.capMs());
+    }
+    row(QStringLiteral("first pick of a queue without settings"), {first.doneMs});
+    note(QStringLiteral("first pick, cupsd's answers to its PPD: ") + firstAnswers);
+    row(QStringLiteral("switch back to it"), back);
+    note(QStringLiteral("switch back, cupsd's answers to its PPD: ") + tally(backAnswers));
+    cups.stop();
+    return 0;
+}
+
 int runCase(const QString &name, const Settings &settings)
 {
     // The dialog a case drives keeps its settings in a folder of its own.
@@ -918,6 +1046,11 @@ int runCase(const QString &name, const Settings &settings)
     const QRegularExpressionMatch switchSize = QRegularExpression(QStringLiteral("^([sr])(\\d+)$")).match(name);
     if (switchSize.hasMatch())
         return caseSwitch(settings, switchSize.captured(2).toInt(), switchSize.captured(1) == QLatin1String("r"));
+    const QRegularExpressionMatch startSize = QRegularExpression(QStringLiteral("^([lf])(\\d+)$")).match(name);
+    if (startSize.hasMatch() && startSize.captured(2).toInt() >= 1)
+        return caseStarts(settings, startSize.captured(2).toInt(), startSize.captured(1) == QLatin1String("f"));
+    if (name == QLatin1String("k"))
+        return caseSwitchBack(settings);
     if (name == QLatin1String("a"))
         return caseA(settings);
     if (name == QLatin1String("b"))
@@ -981,7 +1114,8 @@ int main(int argc, char **argv)
     if (!child.isEmpty())
         return childMain(child, childQueue, settings.capMs());
     if (cases.isEmpty() && arguments.contains(QStringLiteral("--smoke")))
-        cases = QStringList{QStringLiteral("a"), QStringLiteral("c20"), QStringLiteral("d")};
+        cases = QStringList{QStringLiteral("a"), QStringLiteral("c20"), QStringLiteral("d"), QStringLiteral("l20"),
+                            QStringLiteral("k")};
     if (cases.isEmpty())
         cases = QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c500"), QStringLiteral("c3000"),
                             QStringLiteral("d"), QStringLiteral("e")};

@@ -2,7 +2,8 @@
 # Checks of cups-relay.py in front of the private cupsd (CUPS_SERVER and
 # HALVANE_CUPS_DIR set, as run-test.sh --cups sets them), run by CTest:
 # what passes is what cupsd sent, in order, also held; the count names each
-# connection and request; a stall at a PPD keeps its client waiting, and
+# connection and request, and the most connections open at once; a stall
+# at a PPD keeps its client waiting, and
 # the server gets nothing from its request line on; a relay started on the
 # port of one just stopped serves; each bad answer is what it says, and
 # only for the request named. Then the TLS front: lpstat and lpoptions
@@ -64,6 +65,24 @@ for hold in "" "--hold 0.05"; do
   # Every line is a connection or a request line.
   grep -vxE 'CONNECT|[A-Z]+ [^ ]+' "$work/count" && fail "lines of another kind in the count ($hold)"
 done
+
+# The most connections open at once: three together, then two after they
+# closed, is three.
+if start_relay --most-open "$work/most"; then
+  python3 - "$relay_port" <<'EOF'
+import socket, sys, time
+port = int(sys.argv[1])
+def hold(count):
+    socks = [socket.create_connection(("127.0.0.1", port)) for _ in range(count)]
+    time.sleep(0.5)
+    for sock in socks:
+        sock.close()
+    time.sleep(0.5)
+hold(3)
+hold(2)
+EOF
+  [ "$(cat "$work/most" 2>/dev/null)" = 3 ] || fail "--most-open says $(cat "$work/most" 2>/dev/null) for three at once"
+fi
 
 # Stalled at the PPD: the client is still waiting when stopped.
 if start_relay --stall-at-ppd; then

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """A loopback relay in front of a cupsd, to stand in for a distant server.
 
-    cups-relay.py [--hold SECONDS] [--stall-at-ppd] [--bad WHICH=HOW]... [--count FILE] [--port N] CUPSD
+    cups-relay.py [--hold SECONDS] [--stall-at-ppd] [--bad WHICH=HOW]... [--count FILE] [--most-open FILE] [--port N] CUPSD
 
 CUPSD is the cupsd's port on 127.0.0.1 (or HOST:PORT). The relay listens on
 127.0.0.1, on a free port unless --port names one (so a relay of other modes
@@ -44,6 +44,9 @@ of its output and runs until killed.
                   and path: "POST /", "GET /printers/Q.ppd") and a line
                   "CONNECT" per connection taken, each written before the
                   request goes on; a bad answer adds "BAD HOW" as it begins.
+  --most-open FILE  holds the largest number of the client's connections
+                  open at once so far (a connection counts from its accept
+                  until the client has closed it), written anew as it grows.
 """
 
 import argparse
@@ -97,9 +100,25 @@ class Bad:
 
 
 class Counter:
-    def __init__(self, path):
+    def __init__(self, path, most_open_path=None):
         self.path = path
+        self.most_open_path = most_open_path
         self.lock = threading.Lock()
+        self.open = 0
+        self.most_open = 0
+
+    def opened(self):
+        with self.lock:
+            self.open += 1
+            if self.open <= self.most_open or not self.most_open_path:
+                return
+            self.most_open = self.open
+            with open(self.most_open_path, "w", encoding="utf-8") as out:
+                out.write("%d\n" % self.most_open)
+
+    def closed(self):
+        with self.lock:
+            self.open -= 1
 
     def note(self, line):
         if not self.path:
@@ -427,6 +446,7 @@ class Connection:
                 return
 
     def close_client(self):
+        self.counter.closed()
         shut(self.client, socket.SHUT_RDWR)
         try:
             self.client.close()
@@ -449,11 +469,12 @@ def main():
     parser.add_argument("--stall-at-ppd", action="store_true")
     parser.add_argument("--bad", action="append", default=[], type=Bad, metavar="WHICH=HOW")
     parser.add_argument("--count", metavar="FILE")
+    parser.add_argument("--most-open", metavar="FILE")
     parser.add_argument("--port", type=int, default=0)
     parser.add_argument("cupsd", metavar="CUPSD", help="the cupsd's port on 127.0.0.1, or HOST:PORT")
     options = parser.parse_args()
     target = parse_target(options.cupsd)
-    counter = Counter(options.count)
+    counter = Counter(options.count, options.most_open)
 
     listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
     # A relay of other modes takes the port of one just stopped.
@@ -466,7 +487,9 @@ def main():
         client, _ = listener.accept()
         counter.note("CONNECT")
         try:
-            Connection(client, target, options, counter).start()
+            connection = Connection(client, target, options, counter)
+            counter.opened()
+            connection.start()
         except OSError as error:
             print("cups-relay.py: cannot reach %s:%d: %s" % (target[0], target[1], error), file=sys.stderr, flush=True)
             client.close()

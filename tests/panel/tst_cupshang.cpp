@@ -519,7 +519,8 @@ private slots:
     // A server that goes silent as a PPD's download begins: the start's
     // listing and a pick give up after the action's silence as for any other
     // ask, for the download goes on the action's own connection, right after
-    // its list, not on one libcups opens with its own long waits.
+    // its list, not on one libcups opens with its own long waits (the
+    // listing's others on the few it opens beside it, under the same bounds).
     void stalledPpdDownload()
     {
         QVERIFY2(session.freshUser(), session.whyNot());
@@ -536,8 +537,11 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(recorder.boxes, QStringList{unreachableAtStart}, 60000);
             QVERIFY(dialog.printerTab->waitingForCups());
         }
-        QStringList before = beforeEachPpd(countedAsks(atStart));
-        QVERIFY2(!before.isEmpty() && !before.contains(QStringLiteral("CONNECT")), qPrintable(before.join(' ')));
+        // The listing's connection and the few beside it, one per PPD
+        // fetched at once: 3 queues, 3 connections.
+        const QStringList started = countedAsks(atStart);
+        QVERIFY2(!beforeEachPpd(started).isEmpty() && started.count(QStringLiteral("CONNECT")) <= 3,
+                 qPrintable(started.join(' ')));
 
         // Listed while the server answered, then stalling at the pick.
         Relay answering;
@@ -554,7 +558,7 @@ private slots:
         QVERIFY(paneldriver::clickPrinter(dialog, officeQueue));
         QCOMPARE(recorder.boxes, QStringList{unreachableOnSelect});
         QCOMPARE(paneldriver::pickedPrinter(dialog), paneldriver::pickedShowing(QString()));
-        before = beforeEachPpd(countedAsks(atPick));
+        const QStringList before = beforeEachPpd(countedAsks(atPick));
         QVERIFY2(!before.isEmpty() && !before.contains(QStringLiteral("CONNECT")), qPrintable(before.join(' ')));
     }
 
