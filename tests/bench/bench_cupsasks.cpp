@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -22,6 +21,7 @@
 
 #include "benchargs.h"
 #include "benchuser.h"
+#include "lpadmin.h"
 #include "paneldriver.h"
 #include "owncups.h"
 #include "printertab.h"
@@ -76,13 +76,6 @@ Asks countAsks(const QString &logPath, qint64 from)
             ++asks.notModified;
     }
     return asks;
-}
-
-bool lpadmin(const QStringList &arguments)
-{
-    const QString program = QStandardPaths::findExecutable(
-        QStringLiteral("lpadmin"), {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin"), QStringLiteral("/sbin")});
-    return !program.isEmpty() && ProcessRunner::run(program, arguments).succeeded();
 }
 
 // Picks the queue, applies once, then applies the given times, each counted.
@@ -184,7 +177,7 @@ int main(int argc, char **argv)
         status = 1;
     for (int i = 1; i <= added && status == 0; ++i) {
         const QString name = QStringLiteral("Bench_Extra_%1").arg(i, 3, 10, QLatin1Char('0'));
-        if (!lpadmin({QStringLiteral("-p") + name, QStringLiteral("-E"), QStringLiteral("-v"),
+        if (!lpadmin::run({QStringLiteral("-p") + name, QStringLiteral("-E"), QStringLiteral("-v"),
                       QStringLiteral("file:/dev/null"), QStringLiteral("-P"),
                       QStringLiteral(HALVANE_FIXTURES "/cups-office.ppd")})) {
             out << "lpadmin could not add " << name << "\n";

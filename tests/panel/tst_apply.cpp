@@ -7,6 +7,7 @@
 #include "cupsaction.h"
 #include "dialogsession.h"
 #include "generaltab.h"
+#include "lpadmin.h"
 #include "lpoptionscommand.h"
 #include "optionstore.h"
 #include "paneldriver.h"
@@ -38,13 +39,6 @@ const QString printersChanged =
 // Added and removed by the test itself; sorted among the sample queues, so
 // another queue takes its row when it goes.
 const QString fadingQueue = QStringLiteral("Quorvan_Fading");
-
-bool lpadmin(const QStringList &arguments)
-{
-    const QString program = QStandardPaths::findExecutable(
-        QStringLiteral("lpadmin"), {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin"), QStringLiteral("/sbin")});
-    return !program.isEmpty() && ProcessRunner::run(program, arguments).succeeded();
-}
 }
 
 class ApplyTest : public QObject
@@ -136,7 +130,7 @@ private slots:
 
     void cleanup()
     {
-        lpadmin({QStringLiteral("-x"), fadingQueue});
+        lpadmin::run({QStringLiteral("-x"), fadingQueue});
         DialogSession::forgetState();
         qputenv("PATH", savedPath);
         home.reset();
@@ -384,7 +378,7 @@ private slots:
         const bool ok = road == QLatin1String("OK");
         const bool apply = ok || road == QLatin1String("Apply");
         useFreshUser();
-        QVERIFY2(lpadmin({QStringLiteral("-p") + fadingQueue, QStringLiteral("-E"), QStringLiteral("-v"),
+        QVERIFY2(lpadmin::run({QStringLiteral("-p") + fadingQueue, QStringLiteral("-E"), QStringLiteral("-v"),
                           QStringLiteral("file:/dev/null"), QStringLiteral("-P"),
                           QStringLiteral(HALVANE_FIXTURES "/cups-office.ppd")}),
                  "lpadmin could not add the queue");
@@ -401,7 +395,7 @@ private slots:
         const QHash<QString, QString> stored = storedsettings::read(cfgPath(fadingQueue));
         QVERIFY(!stored.isEmpty());
 
-        QVERIFY(lpadmin({QStringLiteral("-x"), fadingQueue}));
+        QVERIFY(lpadmin::run({QStringLiteral("-x"), fadingQueue}));
         dialog.tabWidget->setCurrentIndex(1);
         putLpoptionsStandIn(passOn);
         BoxRecorder recorder;

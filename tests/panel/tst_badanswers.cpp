@@ -13,6 +13,7 @@
 #include "dialogsession.h"
 #include "generaltab.h"
 #include "harnessserver.h"
+#include "lpadmin.h"
 #include "makerqueues.h"
 #include "memorywatch.h"
 #include "owncups.h"
@@ -25,7 +26,6 @@
 #include "zeldialog.h"
 
 #include <QDir>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -74,20 +74,6 @@ QString queueChanged(const QString &queue)
     return QStringLiteral("Error|Error: The printer %1 was changed in the printing system since its settings were "
                           "shown. They are shown afresh: check them and click Apply again.")
         .arg(queue);
-}
-
-bool lpadmin(const QStringList &arguments)
-{
-    const QString program = QStandardPaths::findExecutable(
-        QStringLiteral("lpadmin"), {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin"), QStringLiteral("/sbin")});
-    return !program.isEmpty() && ProcessRunner::run(program, arguments).succeeded();
-}
-
-bool lpadminPpd(const QString &queue, const QString &fixture)
-{
-    return lpadmin({QStringLiteral("-p") + queue, QStringLiteral("-E"), QStringLiteral("-v"),
-                    QStringLiteral("file:/dev/null"), QStringLiteral("-P"),
-                    QStringLiteral(HALVANE_FIXTURES "/") + fixture});
 }
 
 QString outcomeName(CupsOutcome outcome)
@@ -154,8 +140,8 @@ private slots:
         cupsSetServer(cups.server.constData());
         CupsAction::limitAnswerTime(0);
         if (officeChanged) {
-            lpadmin({QStringLiteral("-x"), officeQueue});
-            QVERIFY(lpadminPpd(officeQueue, QStringLiteral("cups-office.ppd")));
+            lpadmin::run({QStringLiteral("-x"), officeQueue});
+            QVERIFY(lpadmin::withPpd(officeQueue, QStringLiteral("cups-office.ppd")));
             officeChanged = false;
         }
         QCOMPARE(copiesLeft(), QStringList());
@@ -315,7 +301,7 @@ private slots:
         QFETCH(QString, change);
         QFETCH(QString, box);
         QVERIFY2(session.freshUser(), session.whyNot());
-        QVERIFY(lpadmin({QStringLiteral("-p") + officeQueue, QStringLiteral("-o"), QStringLiteral("Duplex-default=None")}));
+        QVERIFY(lpadmin::run({QStringLiteral("-p") + officeQueue, QStringLiteral("-o"), QStringLiteral("Duplex-default=None")}));
         useRelay({});
         ZelDialog dialog;
         dialog.show();
@@ -338,11 +324,11 @@ private slots:
             useRelay({QStringLiteral("ipp:CUPS-Get-Printers=status:403")}, true);
         } else if (change == QLatin1String("replaced")) {
             officeChanged = true;
-            QVERIFY(lpadminPpd(officeQueue, QStringLiteral("cups-job.ppd")));
+            QVERIFY(lpadmin::withPpd(officeQueue, QStringLiteral("cups-job.ppd")));
         } else {
             officeChanged = true;
-            QVERIFY(lpadmin({QStringLiteral("-x"), officeQueue}));
-            QVERIFY(lpadminPpd(officeQueue, QStringLiteral("cups-generic.ppd")));
+            QVERIFY(lpadmin::run({QStringLiteral("-x"), officeQueue}));
+            QVERIFY(lpadmin::withPpd(officeQueue, QStringLiteral("cups-generic.ppd")));
         }
         dialog.buttonBox->button(QDialogButtonBox::Apply)->click();
         QCOMPARE(recorder.boxes, QStringList{box});

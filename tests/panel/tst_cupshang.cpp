@@ -16,6 +16,7 @@
 #include "fixturestore.h"
 #include "generaltab.h"
 #include "koption.h"
+#include "lpadmin.h"
 #include "lpoptionscommand.h"
 #include "optionstore.h"
 #include "owncups.h"
@@ -62,20 +63,6 @@ QString queueChanged(const QString &queue)
     return QStringLiteral("Error|Error: The printer %1 was changed in the printing system since its settings were "
                           "shown. They are shown afresh: check them and click Apply again.")
         .arg(queue);
-}
-
-bool lpadmin(const QStringList &arguments)
-{
-    const QString program = QStandardPaths::findExecutable(
-        QStringLiteral("lpadmin"), {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin"), QStringLiteral("/sbin")});
-    return !program.isEmpty() && ProcessRunner::run(program, arguments).succeeded();
-}
-
-bool lpadminPpd(const QString &queue, const QString &fixture)
-{
-    return lpadmin({QStringLiteral("-p") + queue, QStringLiteral("-E"), QStringLiteral("-v"),
-                    QStringLiteral("file:/dev/null"), QStringLiteral("-P"),
-                    QStringLiteral(HALVANE_FIXTURES "/") + fixture});
 }
 
 // What lpoptions must get for a queue whose PPD is that fixture, from the
@@ -347,11 +334,11 @@ private slots:
         qputenv("PATH", savedPath);
         QVERIFY2(cups.putBack(), cups.whyNot.constData());
         for (const QString &queue : QStringList(addedQueues)) {
-            QVERIFY2(lpadmin({QStringLiteral("-x"), queue}), qPrintable(QStringLiteral("lpadmin could not remove ") + queue));
+            QVERIFY2(lpadmin::run({QStringLiteral("-x"), queue}), qPrintable(QStringLiteral("lpadmin could not remove ") + queue));
             addedQueues.removeAll(queue);
         }
         if (officeChanged) {
-            QVERIFY(lpadminPpd(officeQueue, QStringLiteral("cups-office.ppd")));
+            QVERIFY(lpadmin::withPpd(officeQueue, QStringLiteral("cups-office.ppd")));
             officeChanged = false;
         }
     }
@@ -656,7 +643,7 @@ private slots:
         QStringList added;
         for (int i = 0; i < 12; ++i) {
             added << QStringLiteral("Many_%1").arg(i, 2, 10, QLatin1Char('0'));
-            QVERIFY(lpadminPpd(added.last(), QStringLiteral("cups-office.ppd")));
+            QVERIFY(lpadmin::withPpd(added.last(), QStringLiteral("cups-office.ppd")));
             addedQueues << added.last();
         }
         mark = applyOnce();
@@ -704,7 +691,7 @@ private slots:
 
         for (int i = 0; i < 6; ++i) {
             addedQueues << QStringLiteral("Far_%1").arg(i);
-            QVERIFY(lpadminPpd(addedQueues.last(), QStringLiteral("cups-office.ppd")));
+            QVERIFY(lpadmin::withPpd(addedQueues.last(), QStringLiteral("cups-office.ppd")));
         }
         applyOnce();
         QCOMPARE(recorder.boxes, QStringList{applied});
@@ -723,11 +710,11 @@ private slots:
         const QString replaced = QStringLiteral("Once_Replaced");
         const QString readded = QStringLiteral("Once_Readded");
         const QString turned = QStringLiteral("Once_Turned");
-        QVERIFY(lpadminPpd(replaced, QStringLiteral("cups-office.ppd")));
+        QVERIFY(lpadmin::withPpd(replaced, QStringLiteral("cups-office.ppd")));
         addedQueues << replaced;
-        QVERIFY(lpadminPpd(readded, QStringLiteral("cups-office.ppd")));
+        QVERIFY(lpadmin::withPpd(readded, QStringLiteral("cups-office.ppd")));
         addedQueues << readded;
-        QVERIFY(lpadminPpd(turned, QStringLiteral("cups-generic.ppd")));
+        QVERIFY(lpadmin::withPpd(turned, QStringLiteral("cups-generic.ppd")));
         addedQueues << turned;
 
         QTemporaryDir bin;
@@ -750,11 +737,11 @@ private slots:
         QCOMPARE(recorder.boxes, QStringList{applied});
         QCOMPARE(readRecord(record), expectedWords(officeQueue, QStringLiteral("cups-office.ppd")));
 
-        QVERIFY(lpadminPpd(replaced, QStringLiteral("cups-generic.ppd")));
-        QVERIFY(lpadmin({QStringLiteral("-x"), readded}));
-        QVERIFY(lpadminPpd(readded, QStringLiteral("cups-generic.ppd")));
-        QVERIFY(lpadminPpd(turned, QStringLiteral("cups-color.ppd")));
-        QVERIFY(lpadminPpd(officeQueue, QStringLiteral("cups-color.ppd")));
+        QVERIFY(lpadmin::withPpd(replaced, QStringLiteral("cups-generic.ppd")));
+        QVERIFY(lpadmin::run({QStringLiteral("-x"), readded}));
+        QVERIFY(lpadmin::withPpd(readded, QStringLiteral("cups-generic.ppd")));
+        QVERIFY(lpadmin::withPpd(turned, QStringLiteral("cups-color.ppd")));
+        QVERIFY(lpadmin::withPpd(officeQueue, QStringLiteral("cups-color.ppd")));
         officeChanged = true;
         qint64 mark = logSize();
         recorder.boxes.clear();
@@ -792,7 +779,7 @@ private slots:
     void changeWithinTheSecondOfTheCopy()
     {
         const QString queue = QStringLiteral("Once_Quick");
-        QVERIFY(lpadminPpd(queue, QStringLiteral("cups-office.ppd")));
+        QVERIFY(lpadmin::withPpd(queue, QStringLiteral("cups-office.ppd")));
         addedQueues << queue;
         QVERIFY(ageCupsPpd(queue));
         PpdStamp stamp;

@@ -18,6 +18,7 @@
 #include "generaltab.h"
 #include "koption.h"
 #include "localecatalogue.h"
+#include "lpadmin.h"
 #include "lpoptionscommand.h"
 #include "optionstore.h"
 #include "owncups.h"
@@ -31,7 +32,6 @@
 #include "zeldialog.h"
 
 #include <QLocale>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -153,17 +153,10 @@ private:
         QVERIFY2(cups.restart(), cups.whyNot.constData());
     }
 
-    static bool lpadmin(const QStringList &arguments)
-    {
-        const QString program = QStandardPaths::findExecutable(
-            QStringLiteral("lpadmin"), {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin"), QStringLiteral("/sbin")});
-        return !program.isEmpty() && ProcessRunner::run(program, arguments).succeeded();
-    }
-
     // A maker queue added under the panel; cleanup() removes it.
     void addQueue(const QString &name)
     {
-        QVERIFY2(lpadmin({QStringLiteral("-p") + name, QStringLiteral("-E"), QStringLiteral("-v"),
+        QVERIFY2(lpadmin::run({QStringLiteral("-p") + name, QStringLiteral("-E"), QStringLiteral("-v"),
                           QStringLiteral("file:/dev/null"), QStringLiteral("-P"),
                           QStringLiteral(HALVANE_FIXTURES "/cups-office.ppd")}),
                  qPrintable(QStringLiteral("lpadmin could not add ") + name));
@@ -266,7 +259,7 @@ private slots:
         bin.reset();
         QVERIFY2(cups.putBack(), cups.whyNot.constData());
         for (const QString &queue : QStringList(addedQueues)) {
-            QVERIFY2(lpadmin({QStringLiteral("-x"), queue}), qPrintable(QStringLiteral("lpadmin could not remove ") + queue));
+            QVERIFY2(lpadmin::run({QStringLiteral("-x"), queue}), qPrintable(QStringLiteral("lpadmin could not remove ") + queue));
             addedQueues.removeAll(queue);
         }
     }
@@ -673,8 +666,8 @@ private slots:
         ZelDialog dialog;
         dialog.show();
         QVERIFY(paneldriver::choosePrinterAndPage(dialog, colorQueue, dialog.generalTab));
-        QVERIFY(lpadmin({QStringLiteral("-x"), colorQueue}));
-        QVERIFY(lpadmin({QStringLiteral("-x"), officeQueue}));
+        QVERIFY(lpadmin::run({QStringLiteral("-x"), colorQueue}));
+        QVERIFY(lpadmin::run({QStringLiteral("-x"), officeQueue}));
         bool answered = false;
         CupsAction cups;
         QCOMPARE(ZelDialog::installedPrinterNames(cups, &answered), QSet<QString>());
@@ -687,7 +680,7 @@ private slots:
         QCOMPARE(shownTable(dialog), QStringLiteral("; selected: none"));
 
         for (const QString &queue : queues) {
-            QVERIFY(lpadmin({QStringLiteral("-p") + queue.section('=', 0, 0), QStringLiteral("-E"), QStringLiteral("-v"),
+            QVERIFY(lpadmin::run({QStringLiteral("-p") + queue.section('=', 0, 0), QStringLiteral("-E"), QStringLiteral("-v"),
                              QStringLiteral("file:/dev/null"), QStringLiteral("-P"),
                              QStringLiteral(HALVANE_FIXTURES "/") + queue.section('=', 1)}));
         }

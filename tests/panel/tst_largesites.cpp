@@ -10,6 +10,7 @@
 #include "dialogsession.h"
 #include "harnessserver.h"
 #include "koption.h"
+#include "lpadmin.h"
 #include "makeranswerfile.h"
 #include "makerqueues.h"
 #include "optionstore.h"
@@ -20,7 +21,6 @@
 #include "zeldialog.h"
 
 #include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -40,17 +40,6 @@ QStringList queueSpecs()
         specs << name + QStringLiteral("=cups-office.ppd");
     specs << otherMaker + QStringLiteral("=cups-generic.ppd");
     return specs;
-}
-
-bool lpadminPpd(const QString &queue, const QString &fixture)
-{
-    const QString program = QStandardPaths::findExecutable(
-        QStringLiteral("lpadmin"), {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin"), QStringLiteral("/sbin")});
-    return !program.isEmpty()
-        && ProcessRunner::run(program, {QStringLiteral("-p") + queue, QStringLiteral("-E"), QStringLiteral("-v"),
-                                        QStringLiteral("file:/dev/null"), QStringLiteral("-P"),
-                                        QStringLiteral(HALVANE_FIXTURES "/") + fixture})
-               .succeeded();
 }
 
 QStringList fileLines(const QString &path)
@@ -170,7 +159,7 @@ private slots:
         relay.stop();
         cupsSetServer(cups.server.constData());
         for (const QString &queue : qAsConst(changed))
-            QVERIFY(lpadminPpd(queue, queue == otherMaker ? QStringLiteral("cups-generic.ppd")
+            QVERIFY(lpadmin::withPpd(queue, queue == otherMaker ? QStringLiteral("cups-generic.ppd")
                                                           : QStringLiteral("cups-office.ppd")));
         changed.clear();
     }
@@ -201,8 +190,8 @@ private slots:
 
         // Another maker's PPD for one, the maker's for the other.
         changed = QStringList{makerNames.at(2), otherMaker};
-        QVERIFY(lpadminPpd(makerNames.at(2), QStringLiteral("cups-generic.ppd")));
-        QVERIFY(lpadminPpd(otherMaker, QStringLiteral("cups-office.ppd")));
+        QVERIFY(lpadmin::withPpd(makerNames.at(2), QStringLiteral("cups-generic.ppd")));
+        QVERIFY(lpadmin::withPpd(otherMaker, QStringLiteral("cups-office.ppd")));
         useRelay();
         MakerQueues::forgetAnswers();
         const QueueListing afterChange = listOnce();
@@ -361,7 +350,7 @@ private slots:
 
         QVERIFY(paneldriver::clickPrinter(dialog, other));
         changed = QStringList{queue};
-        QVERIFY(lpadminPpd(queue, QStringLiteral("cups-color.ppd")));
+        QVERIFY(lpadmin::withPpd(queue, QStringLiteral("cups-color.ppd")));
         // The new PPD shows its new model: the page's next listing (the
         // printer check of the pick) finds the queue still the maker's.
         mark = accessMark();

@@ -13,6 +13,7 @@
 #include "languagechild.h"
 #include "localecatalogue.h"
 #include "localelanguage.h"
+#include "lpadmin.h"
 #include "pagewidgets.h"
 #include "paneldriver.h"
 #include "processrunner.h"
@@ -27,7 +28,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLocale>
-#include <QStandardPaths>
 #include <QTranslator>
 #include <QtTest>
 
@@ -42,13 +42,6 @@ const QString ownQueuePpd = QStringLiteral("paper-separation.ppd");
 // Between them they enable every page, and each lacks options others have.
 const QStringList queues = {"Quorvan_Office",     "Quorvan_Color", "Quorvan_Finisher", "Quorvan_Watermark",
                             "Quorvan_Accounting", "Quorvan_Job",   ownQueue};
-
-bool lpadmin(const QStringList &arguments)
-{
-    const QString program = QStandardPaths::findExecutable(
-        QStringLiteral("lpadmin"), {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin"), QStringLiteral("/sbin")});
-    return !program.isEmpty() && ProcessRunner::run(program, arguments).succeeded();
-}
 
 template <typename T> T *named(QWidget *page, const QString &accessibleName)
 {
@@ -205,7 +198,7 @@ private slots:
         QVERIFY(m_catalogue.load(catalogueForLocaleName(QLocale::system().name())));
         QCoreApplication::installTranslator(&m_catalogue);
         QVERIFY2(m_session.freshUser(), m_session.whyNot());
-        QVERIFY2(lpadmin({QStringLiteral("-p") + ownQueue, QStringLiteral("-E"), QStringLiteral("-v"),
+        QVERIFY2(lpadmin::run({QStringLiteral("-p") + ownQueue, QStringLiteral("-E"), QStringLiteral("-v"),
                           QStringLiteral("file:/dev/null"), QStringLiteral("-P"),
                           QStringLiteral(HALVANE_FIXTURES "/") + ownQueuePpd}),
                  "lpadmin could not add the test's queue");
@@ -217,7 +210,7 @@ private slots:
     void cleanupTestCase()
     {
         QCoreApplication::removeTranslator(&m_catalogue);
-        QVERIFY2(lpadmin({QStringLiteral("-x") + ownQueue}), "lpadmin could not remove the test's queue");
+        QVERIFY2(lpadmin::run({QStringLiteral("-x") + ownQueue}), "lpadmin could not remove the test's queue");
     }
 
     void eachCaptionShowsItsOwnQueuesText()
