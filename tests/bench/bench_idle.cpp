@@ -291,15 +291,6 @@ int run(const Settings &settings)
     return fine ? 0 : 1;
 }
 
-// Qt's words about the offscreen platform and the runtime folder say
-// nothing about what is measured.
-void dropPlatformNoise(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.contains(QLatin1String("propagateSizeHints")) || message.contains(QLatin1String("XDG_RUNTIME_DIR")))
-        return;
-    QTextStream(stderr) << qFormatLogMessage(type, context, message) << "\n";
-}
-
 } // namespace
 
 int main(int argc, char **argv)

@@ -1065,15 +1065,6 @@ int runCase(const QString &name, const Settings &settings)
     return 2;
 }
 
-// Qt's words about the offscreen platform and the runtime folder say
-// nothing about what is measured.
-void dropPlatformNoise(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.contains(QLatin1String("propagateSizeHints")) || message.contains(QLatin1String("XDG_RUNTIME_DIR")))
-        return;
-    QTextStream(stderr) << qFormatLogMessage(type, context, message) << "\n";
-}
-
 } // namespace
 
 int main(int argc, char **argv)

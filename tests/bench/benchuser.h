@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QTextStream>
+#include <QtGlobal>
 
 #include <unistd.h>
 
@@ -33,3 +34,12 @@ public:
 private:
     PanelUsers users{QStringLiteral("halvane-bench")};
 };
+
+// Qt's words about the offscreen platform and the runtime folder say
+// nothing about what a benchmark of the main dialog measures: left out.
+inline void dropPlatformNoise(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("propagateSizeHints")) || message.contains(QLatin1String("XDG_RUNTIME_DIR")))
+        return;
+    QTextStream(stderr) << qFormatLogMessage(type, context, message) << "\n";
+}
