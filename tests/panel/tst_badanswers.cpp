@@ -16,6 +16,7 @@
 #include "lpadmin.h"
 #include "makerqueues.h"
 #include "memorywatch.h"
+#include "outcomename.h"
 #include "owncups.h"
 #include "paneldriver.h"
 #include "printertab.h"
@@ -76,20 +77,6 @@ QString queueChanged(const QString &queue)
         .arg(queue);
 }
 
-QString outcomeName(CupsOutcome outcome)
-{
-    switch (outcome) {
-    case CupsOutcome::Answered:
-        return QStringLiteral("answered");
-    case CupsOutcome::NoAnswer:
-        return QStringLiteral("no answer");
-    case CupsOutcome::Refused:
-        return QStringLiteral("refused");
-    case CupsOutcome::NotPpd:
-        return QStringLiteral("not a PPD");
-    }
-    return QString();
-}
 } // namespace
 
 class BadAnswersTest : public QObject

@@ -14,6 +14,7 @@
 #include "makeranswerfile.h"
 #include "makerqueues.h"
 #include "optionstore.h"
+#include "outcomename.h"
 #include "owncups.h"
 #include "paneldriver.h"
 #include "printertab.h"
@@ -48,21 +49,6 @@ QStringList fileLines(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-QString outcomeName(CupsOutcome outcome)
-{
-    switch (outcome) {
-    case CupsOutcome::Answered:
-        return QStringLiteral("answered");
-    case CupsOutcome::NoAnswer:
-        return QStringLiteral("no answer");
-    case CupsOutcome::Refused:
-        return QStringLiteral("refused");
-    case CupsOutcome::NotPpd:
-        return QStringLiteral("not a PPD");
-    }
-    return QString();
 }
 
 } // namespace
