@@ -172,14 +172,7 @@ private slots:
         QCOMPARE(QGuiApplication::screens().at(1)->availableGeometry().size(), QSize(683, 400));
         // The panel's screen: its work area set on the X server, as a
         // desktop's panel does.
-        QString display = qEnvironmentVariable("DISPLAY");
-        display = display.left(display.indexOf(QLatin1Char('.')) < 0 ? display.size() : display.indexOf(QLatin1Char('.')));
-        const ProcessResult set = ProcessRunner::run(
-            QStringLiteral("xprop"),
-            {QStringLiteral("-display"), display + QLatin1Char('.') + QString::number(panelScreen), QStringLiteral("-root"),
-             QStringLiteral("-f"), QStringLiteral("_NET_WORKAREA"), QStringLiteral("32c"), QStringLiteral("-set"),
-             QStringLiteral("_NET_WORKAREA"),
-             QStringLiteral("%1,%2,%3,%4").arg(panelWorkArea.x()).arg(panelWorkArea.y()).arg(panelWorkArea.width()).arg(panelWorkArea.height())});
+        const ProcessResult set = screenrects::setWorkArea(panelScreen, panelWorkArea);
         QVERIFY2(set.succeeded(), set.standardError.constData());
         QTRY_COMPARE(QGuiApplication::screens().at(panelScreen)->availableGeometry().size(), QSize(683, 360));
         QVERIFY(german.load(catalogueForLocaleName(QStringLiteral("de_DE.UTF-8"))));

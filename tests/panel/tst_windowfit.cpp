@@ -222,14 +222,7 @@ private slots:
 
         // The panel's screen: its work area set on the X server, as a
         // desktop's panel does.
-        QString display = qEnvironmentVariable("DISPLAY");
-        display = display.left(display.indexOf(QLatin1Char('.')) < 0 ? display.size() : display.indexOf(QLatin1Char('.')));
-        const ProcessResult set = ProcessRunner::run(
-            QStringLiteral("xprop"),
-            {QStringLiteral("-display"), display + QLatin1Char('.') + QString::number(panelScreen), QStringLiteral("-root"),
-             QStringLiteral("-f"), QStringLiteral("_NET_WORKAREA"), QStringLiteral("32c"), QStringLiteral("-set"),
-             QStringLiteral("_NET_WORKAREA"),
-             QStringLiteral("%1,%2,%3,%4").arg(panelWorkArea.x()).arg(panelWorkArea.y()).arg(panelWorkArea.width()).arg(panelWorkArea.height())});
+        const ProcessResult set = screenrects::setWorkArea(panelScreen, panelWorkArea);
         QVERIFY2(set.succeeded(), set.standardError.constData());
         QScreen *panelled = screens.at(panelScreen);
         QTRY_VERIFY2(panelled->availableGeometry().size() != panelled->size(), qPrintable(text(panelled->availableGeometry())));
