@@ -204,15 +204,19 @@ struct CupsAction::Shared
     }
 
     // From another thread only the socket is shut: libcups would free an
-    // encrypted connection's session under its reader.
+    // encrypted connection's session under its reader, who closes the rest.
+    static void shutSocket(http_t *http)
+    {
+        const int fd = httpGetFd(http);
+        if (fd >= 0)
+            ::shutdown(fd, SHUT_RDWR);
+    }
+
     void shut(http_t *http)
     {
         const QMutexLocker locked(&connectionsLock);
-        if (connections.contains(http)) {
-            const int fd = httpGetFd(http);
-            if (fd >= 0)
-                ::shutdown(fd, SHUT_RDWR);
-        }
+        if (connections.contains(http))
+            shutSocket(http);
     }
 };
 
@@ -411,12 +415,8 @@ void CupsAction::cancel(const std::shared_ptr<Shared> &shared)
     shared->connectCancelled = 1;
     shared->programs->stop();
     const QMutexLocker locked(&shared->connectionsLock);
-    // Only the sockets: their owners, reading them now, close the rest.
-    for (http_t *http : qAsConst(shared->connections)) {
-        const int fd = httpGetFd(http);
-        if (fd >= 0)
-            ::shutdown(fd, SHUT_RDWR);
-    }
+    for (http_t *http : qAsConst(shared->connections))
+        Shared::shutSocket(http);
 }
 
 const CupsServer &CupsAction::server() const
@@ -473,14 +473,14 @@ http_t *CupsAction::open(bool forLibcups)
                 const QMutexLocker locked(&m_shared->connectionsLock);
                 // Cancelled while connecting: shut as the others were.
                 if (m_shared->cancelled)
-                    ::shutdown(httpGetFd(http), SHUT_RDWR);
+                    Shared::shutSocket(http);
                 m_shared->connections.append(http);
             }
             m_http = http;
             httpSetTimeout(http, m_shared->bounds.silenceMs / 1000.0, onSilence, m_shared.get());
             if (server.requiresEncryption() && server.encryption != HTTP_ENCRYPTION_ALWAYS) {
                 const Deadline deadline(*this);
-                if (httpEncryption(http, HTTP_ENCRYPTION_REQUIRED) != 0)
+                if (!encrypt())
                     setUnanswered();
             }
         }

@@ -23,8 +23,7 @@ std::shared_ptr<CupsDestinationList> askCups(CupsAction &action)
     }
     const ipp_status_t status = ippGetStatusCode(response);
     // A server without queues says not-found.
-    list->answered = status <= IPP_STATUS_OK_EVENTS_COMPLETE || status == IPP_STATUS_ERROR_NOT_FOUND;
-    if (list->answered) {
+    if (status <= IPP_STATUS_OK_EVENTS_COMPLETE || status == IPP_STATUS_ERROR_NOT_FOUND) {
         list->outcome = CupsOutcome::Answered;
     } else if (status == IPP_STATUS_ERROR_FORBIDDEN || status == IPP_STATUS_ERROR_NOT_AUTHENTICATED
                || status == IPP_STATUS_ERROR_NOT_AUTHORIZED) {
@@ -43,7 +42,7 @@ std::shared_ptr<CupsDestinationList> askCups(CupsAction &action)
         destination = CupsDestination();
         isClass = false;
     };
-    for (ipp_attribute_t *attribute = ippFirstAttribute(response); list->answered && attribute;
+    for (ipp_attribute_t *attribute = ippFirstAttribute(response); list->answered() && attribute;
          attribute = ippNextAttribute(response)) {
         const char *name = ippGetName(attribute);
         if (!name) { // between two destinations

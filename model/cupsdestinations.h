@@ -27,9 +27,10 @@ struct CupsDestination
 struct CupsDestinationList
 {
     QVector<CupsDestination> destinations;
-    bool answered = false;
     // Answered, NoAnswer or Refused.
     CupsOutcome outcome = CupsOutcome::NoAnswer;
+
+    bool answered() const { return outcome == CupsOutcome::Answered; }
 };
 
 // Every CUPS destination, from one CUPS-Get-Printers request on the action's
@@ -43,7 +44,7 @@ public:
 
     // False when the server gave no answer (not running, restarting, silent):
     // the empty list then says nothing about the printers.
-    bool answered() const { return m_list->answered; }
+    bool answered() const { return m_list->answered(); }
     // Answered, NoAnswer or Refused (the action holds why).
     CupsOutcome outcome() const { return m_list->outcome; }
     int count() const { return m_list->destinations.size(); }

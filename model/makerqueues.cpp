@@ -256,7 +256,6 @@ QueueListing MakerQueues::list(CupsAction &action)
         listing.queues.append(destination.name);
         listing.deviceUris.insert(destination.name, destination.deviceUri);
     }
-    listing.answered = true;
     listing.outcome = CupsOutcome::Answered;
     return listing;
 }

@@ -13,10 +13,6 @@
 // URIs, and the names of all destinations.
 struct QueueListing
 {
-    // False when CUPS gave no answer, for the list or for a PPD, or when a
-    // PPD's copy could not be made: the listing says nothing about the
-    // printers then.
-    bool answered = false;
     // It stopped at a PPD whose copy the temporary folder did not take.
     bool copyFailed = false;
     // Answered, or why not: NoAnswer (asked again), Refused (with why).
@@ -27,6 +23,11 @@ struct QueueListing
     QSet<QString> names;
     // The Status words of the queues, when asked with the listing.
     QStringList states;
+
+    // False when CUPS gave no answer, for the list or for a PPD, or refused,
+    // or when a PPD's copy could not be made: the listing says nothing about
+    // the printers then.
+    bool answered() const { return outcome == CupsOutcome::Answered; }
 };
 
 // The maker's queues among CUPS's destinations: one request for all of

@@ -24,9 +24,9 @@ struct KeptPpd
 
 // The PPD of one queue, fetched from CUPS on the action's connection, under
 // its bounds, into a temporary file without a name and opened from there:
-// no copy is left behind, whatever ends the program. Every fetch of a queue's PPD goes through here, so
-// a failed one is judged the same everywhere. A class's PPD is its first
-// member's.
+// no copy is left behind, whatever ends the program. Every fetch of a
+// queue's PPD goes through here, so a failed one is judged the same
+// everywhere. A class's PPD is its first member's.
 class QueuePpd
 {
 public:

@@ -204,11 +204,11 @@ bool PrinterTab::reloadPrinters(CupsAction &action)
 {
     QueueListing listing = MakerQueues::list(action);
     copyFailed = listing.copyFailed;
-    if (listing.answered) {
+    if (listing.answered()) {
         listing.states = printerStates(action, listing.queues);
         showNewListing(listing);
     }
-    return listing.answered;
+    return listing.answered();
 }
 
 void PrinterTab::listInWorker()
@@ -223,7 +223,7 @@ void PrinterTab::listInWorker()
     listingWorker = QThread::create([job]() {
         CupsAction cups(job->action);
         job->listing = MakerQueues::list(cups);
-        if (job->listing.answered)
+        if (job->listing.answered())
             job->listing.states = printerStates(cups, job->listing.queues);
     });
     connect(listingWorker, &QThread::finished, this, &PrinterTab::takeWorkerListing);
@@ -242,7 +242,7 @@ void PrinterTab::takeWorkerListing()
     if (job->shownBefore != listingsShown)
         return;
     copyFailed = job->listing.copyFailed;
-    if (job->listing.answered) {
+    if (job->listing.answered()) {
         showNewListing(job->listing);
     } else if (job->listing.outcome == CupsOutcome::Refused) {
         // Asking again every few seconds changes nothing: the user's next

@@ -264,7 +264,7 @@ private slots:
         QCOMPARE(int(listing.refusal), refusal);
         QStringList withoutBad = makerNames;
         withoutBad.removeAt(4);
-        QCOMPARE(listing.queues, listing.answered ? withoutBad : QStringList());
+        QCOMPARE(listing.queues, listing.answered() ? withoutBad : QStringList());
         const QStringList askedFirst = ppdsAsked();
 
         useRelay();
@@ -273,7 +273,7 @@ private slots:
         QVERIFY2(askedAgain.contains(makerNames.at(4)), qPrintable(askedAgain.join(' ')));
         // A PPD that was no printer description decided nothing; every
         // other came whole and is not asked again.
-        if (listing.answered)
+        if (listing.answered())
             QCOMPARE(askedAgain, QStringList{makerNames.at(4)});
         QStringList asked = askedFirst + askedAgain;
         asked.removeDuplicates();
