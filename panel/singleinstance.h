@@ -42,12 +42,15 @@ public:
     void setWindow(QWidget *window);
 
     // XDG_RUNTIME_DIR when only the user can enter it, else a folder of the
-    // user's own in the temporary folder; empty when neither is so.
+    // user's own in the temporary folder, else in /tmp; one whose path has
+    // room for the socket's; empty when none is so.
     static QString runtimeFolder();
     // The display this process shows on, as a part of a file name.
     static QString displayKey();
 
 private:
+    // The socket's name in the runtime folder.
+    static QString socketName();
     Claim listen();
     void takeKnocks();
     bool knock() const;
