@@ -127,8 +127,10 @@ SingleInstance::Claim SingleInstance::claim()
     for (int attempt = 0; attempt < knockTries; ++attempt) {
         if (lock->tryLock(0))
             return listen();
-        if (lock->error() != QLockFile::LockFailedError)
+        if (lock->error() != QLockFile::LockFailedError) {
+            qWarning("Cannot make %s: this panel runs unguarded.", qPrintable(lockPath));
             return Claim::Unguarded;
+        }
         if (knock())
             return Claim::Taken;
         QThread::msleep(knockPauseMs);
@@ -136,9 +138,13 @@ SingleInstance::Claim SingleInstance::claim()
     // Nothing listens: a holder that died where its lock cannot tell (the
     // machine has been renamed since). A live panel, even one that waits
     // for CUPS, answers: the system takes the connection for it.
-    if (lock->removeStaleLockFile() && lock->tryLock(0))
+    lock->removeStaleLockFile();
+    if (lock->tryLock(0))
         return listen();
-    return Claim::Taken;
+    // A live holder that cannot be reached (its socket is gone) cannot be
+    // brought to the front: rather a second panel than none at all.
+    qWarning("The panel that holds %s does not answer: this one runs unguarded.", qPrintable(lockPath));
+    return Claim::Unguarded;
 }
 
 SingleInstance::Claim SingleInstance::listen()
@@ -148,8 +154,16 @@ SingleInstance::Claim SingleInstance::listen()
     server = new QLocalServer(this);
     server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(server, &QLocalServer::newConnection, this, &SingleInstance::takeKnocks);
-    server->listen(socketPath);
-    return Claim::First;
+    if (server->listen(socketPath))
+        return Claim::First;
+    // A lock that nobody can knock at would only hold later starts for a
+    // while and then let them run beside this one: it goes.
+    qWarning("Cannot listen at %s (%s): this panel runs unguarded.", qPrintable(socketPath),
+             qPrintable(server->errorString()));
+    delete server;
+    server = nullptr;
+    lock->unlock();
+    return Claim::Unguarded;
 }
 
 void SingleInstance::setWindow(QWidget *shown)

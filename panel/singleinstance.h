@@ -17,7 +17,8 @@ class QWidget;
 // display, and listens on a socket beside it; a later start on the same
 // display connects there, which brings the open window to the front, and
 // ends. A lock left by a panel that died, or whose holder does not answer,
-// does not count.
+// does not count: a start that cannot bring the open panel to the front
+// runs as a panel of its own rather than show nothing.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -29,7 +30,8 @@ public:
         // Another panel of the user runs on this display (and was asked to
         // come to the front).
         Taken,
-        // No folder only the user can enter: the panel runs unguarded.
+        // No folder only the user can enter, no socket to listen at, or a
+        // holder that does not answer: the panel runs unguarded.
         Unguarded,
     };
 

@@ -310,6 +310,43 @@ private slots:
         QCOMPARE(QApplication::activeWindow(), withBox ? static_cast<QWidget *>(&box) : &window);
     }
 
+    // A start that cannot reach the panel that holds the lock runs as a
+    // panel of its own rather than end unseen. A panel that cannot listen
+    // says so and gives the lock up, to a later start that can.
+    void unreachablePanelLetsTheNextStartRun_data()
+    {
+        QTest::addColumn<bool>("firstListens");
+        QTest::newRow("the first cannot listen") << false;
+        QTest::newRow("the first's socket is gone") << true;
+    }
+
+    void unreachablePanelLetsTheNextStartRun()
+    {
+        QFETCH(bool, firstListens);
+        const QString display = QStringLiteral(":46");
+        startAs(QString());
+        qputenv("DISPLAY", display.toLatin1());
+        const QString socket = runtime->filePath(socketName());
+        // Nothing listens where a folder is in the way.
+        if (!firstListens)
+            QVERIFY(QDir().mkdir(socket));
+
+        const auto one = startPanel(display);
+        if (firstListens) {
+            QTRY_VERIFY_WITH_TIMEOUT(lockHolders().contains(one->processId()), 20000);
+            QVERIFY(QFile::remove(socket));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("does not answer")));
+        } else {
+            QByteArray said;
+            QTRY_VERIFY_WITH_TIMEOUT((said += one->readAllStandardError()).contains("Cannot listen at"), 20000);
+            QCOMPARE(lockHolders(), QList<qint64>());
+            QVERIFY(QDir().rmdir(socket));
+        }
+        SingleInstance second;
+        QCOMPARE(second.claim(), firstListens ? SingleInstance::Claim::Unguarded : SingleInstance::Claim::First);
+        QCOMPARE(one->state(), QProcess::Running);
+    }
+
     // Where the lock is kept: only in a folder no one else may enter, and
     // one whose path leaves room for the socket's.
     void runtimeFolder_data()
