@@ -14,6 +14,7 @@
 #include <cerrno>
 
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -24,6 +25,30 @@ bool isPrivateFolder(const QByteArray &path)
     struct stat info;
     return ::lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid()
         && (info.st_mode & 077) == 0;
+}
+
+// The longest path a local socket can listen at.
+constexpr int socketPathMax = sizeof(sockaddr_un::sun_path) - 1;
+
+// Names that someone else took first in a shared temporary folder are passed
+// over, this many at most.
+constexpr int ownFolderTries = 16;
+
+// A folder of this user's own in base, made when missing, whose path leaves
+// room for a name of that many bytes; empty when base has none.
+QByteArray ownFolderIn(const QByteArray &base, int room)
+{
+    const QByteArray stem = base + "/halvane-runtime-" + QByteArray::number(::geteuid());
+    for (int n = 0; n < ownFolderTries; ++n) {
+        const QByteArray folder = n == 0 ? stem : stem + '-' + QByteArray::number(n);
+        if (folder.size() + 1 + room > socketPathMax)
+            return QByteArray();
+        if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
+            return QByteArray();
+        if (isPrivateFolder(folder))
+            return folder;
+    }
+    return QByteArray();
 }
 
 // A start that finds the lock taken tries this often, this far apart, to
@@ -44,16 +69,24 @@ SingleInstance::~SingleInstance() = default;
 
 QString SingleInstance::runtimeFolder()
 {
+    const int room = QFile::encodeName(socketName()).size();
     const QByteArray given = qgetenv("XDG_RUNTIME_DIR");
-    if (!given.isEmpty() && isPrivateFolder(given))
+    if (!given.isEmpty() && given.size() + 1 + room <= socketPathMax && isPrivateFolder(given))
         return QFile::decodeName(given);
-    // Without a session that made one. The temporary folder is sticky:
-    // a folder of this name that someone else made stays theirs, and is
-    // not used.
-    const QByteArray own = QFile::encodeName(QDir::tempPath()) + "/halvane-runtime-" + QByteArray::number(::geteuid());
-    if (::mkdir(own.constData(), 0700) != 0 && errno != EEXIST)
-        return QString();
-    return isPrivateFolder(own) ? QFile::decodeName(own) : QString();
+    // Without a session that made one, a folder of the user's own in the
+    // temporary folder, or in /tmp when that is too long a path for the
+    // socket. Both are sticky: a folder that someone else made first stays
+    // theirs, and the next name is tried. Never the home folder: a network
+    // home is shared by hosts that each have a display :0.
+    QByteArrayList bases{QFile::encodeName(QDir::tempPath())};
+    if (bases.first() != "/tmp")
+        bases << "/tmp";
+    for (const QByteArray &base : qAsConst(bases)) {
+        const QByteArray own = ownFolderIn(base, room);
+        if (!own.isEmpty())
+            return QFile::decodeName(own);
+    }
+    return QString();
 }
 
 QString SingleInstance::displayKey()
@@ -71,14 +104,21 @@ QString SingleInstance::displayKey()
     return key;
 }
 
+QString SingleInstance::socketName()
+{
+    return QStringLiteral("halvane-") + displayKey() + QStringLiteral(".socket");
+}
+
 SingleInstance::Claim SingleInstance::claim()
 {
     const QString folder = runtimeFolder();
-    if (folder.isEmpty())
+    if (folder.isEmpty()) {
+        qWarning("No folder that only this user may enter can hold the one-panel lock: this panel runs unguarded.");
         return Claim::Unguarded;
+    }
     const QString stem = folder + QStringLiteral("/halvane-") + displayKey();
     lockPath = stem + QStringLiteral(".lock");
-    socketPath = stem + QStringLiteral(".socket");
+    socketPath = folder + QLatin1Char('/') + socketName();
     lock = std::make_unique<QLockFile>(lockPath);
     // Only a holder that is gone leaves a stale lock: a panel may stay open
     // for days.
@@ -87,8 +127,10 @@ SingleInstance::Claim SingleInstance::claim()
     for (int attempt = 0; attempt < knockTries; ++attempt) {
         if (lock->tryLock(0))
             return listen();
-        if (lock->error() != QLockFile::LockFailedError)
+        if (lock->error() != QLockFile::LockFailedError) {
+            qWarning("Cannot make %s: this panel runs unguarded.", qPrintable(lockPath));
             return Claim::Unguarded;
+        }
         if (knock())
             return Claim::Taken;
         QThread::msleep(knockPauseMs);
@@ -96,9 +138,13 @@ SingleInstance::Claim SingleInstance::claim()
     // Nothing listens: a holder that died where its lock cannot tell (the
     // machine has been renamed since). A live panel, even one that waits
     // for CUPS, answers: the system takes the connection for it.
-    if (lock->removeStaleLockFile() && lock->tryLock(0))
+    lock->removeStaleLockFile();
+    if (lock->tryLock(0))
         return listen();
-    return Claim::Taken;
+    // A live holder that cannot be reached (its socket is gone) cannot be
+    // brought to the front: rather a second panel than none at all.
+    qWarning("The panel that holds %s does not answer: this one runs unguarded.", qPrintable(lockPath));
+    return Claim::Unguarded;
 }
 
 SingleInstance::Claim SingleInstance::listen()
@@ -108,8 +154,16 @@ SingleInstance::Claim SingleInstance::listen()
     server = new QLocalServer(this);
     server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(server, &QLocalServer::newConnection, this, &SingleInstance::takeKnocks);
-    server->listen(socketPath);
-    return Claim::First;
+    if (server->listen(socketPath))
+        return Claim::First;
+    // A lock that nobody can knock at would only hold later starts for a
+    // while and then let them run beside this one: it goes.
+    qWarning("Cannot listen at %s (%s): this panel runs unguarded.", qPrintable(socketPath),
+             qPrintable(server->errorString()));
+    delete server;
+    server = nullptr;
+    lock->unlock();
+    return Claim::Unguarded;
 }
 
 void SingleInstance::setWindow(QWidget *shown)

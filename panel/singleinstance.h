@@ -17,7 +17,8 @@ class QWidget;
 // display, and listens on a socket beside it; a later start on the same
 // display connects there, which brings the open window to the front, and
 // ends. A lock left by a panel that died, or whose holder does not answer,
-// does not count.
+// does not count: a start that cannot bring the open panel to the front
+// runs as a panel of its own rather than show nothing.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -29,7 +30,8 @@ public:
         // Another panel of the user runs on this display (and was asked to
         // come to the front).
         Taken,
-        // No folder only the user can enter: the panel runs unguarded.
+        // No folder only the user can enter, no socket to listen at, or a
+        // holder that does not answer: the panel runs unguarded.
         Unguarded,
     };
 
@@ -42,12 +44,15 @@ public:
     void setWindow(QWidget *window);
 
     // XDG_RUNTIME_DIR when only the user can enter it, else a folder of the
-    // user's own in the temporary folder; empty when neither is so.
+    // user's own in the temporary folder, else in /tmp; one whose path has
+    // room for the socket's; empty when none is so.
     static QString runtimeFolder();
     // The display this process shows on, as a part of a file name.
     static QString displayKey();
 
 private:
+    // The socket's name in the runtime folder.
+    static QString socketName();
     Claim listen();
     void takeKnocks();
     bool knock() const;
