@@ -8,6 +8,7 @@
 #include <QList>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <functional>
 #include <unistd.h>
 
@@ -24,6 +25,34 @@ inline qint64 residentBytes()
     bool ok = false;
     const qint64 pages = fields.size() > 1 ? fields.at(1).toLongLong(&ok) : 0;
     return ok ? pages * sysconf(_SC_PAGESIZE) : -1;
+}
+
+// The most this process has held resident (VmHWM) in bytes, -1 when /proc
+// does not tell: a peak between two looks at residentBytes() counts too.
+inline qint64 peakBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) {
+            bool ok = false;
+            const qint64 kilobytes = line.mid(6).trimmed().split(' ').value(0).toLongLong(&ok);
+            return ok ? kilobytes * 1024 : -1;
+        }
+    }
+    return -1;
+}
+
+// Brings the peak down to what is resident now, so that peakBytes() tells
+// the peak of what comes after.
+inline bool resetPeak()
+{
+    const int fd = ::open("/proc/self/clear_refs", O_WRONLY | O_CLOEXEC);
+    const bool done = fd >= 0 && ::write(fd, "5", 1) == 1;
+    if (fd >= 0)
+        ::close(fd);
+    return done;
 }
 
 // Spins the event loop until done() or timeoutMs, and gives up early once

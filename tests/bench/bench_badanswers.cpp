@@ -12,7 +12,8 @@
 //   build/tests/bench/bench_badanswers [--smoke] [case ...]
 //
 // Cases: start-dribble, pick-dribble-slow (a byte every 2 s), pick-dribble
-// (every 0.2 s), change-dribble, apply-dribble, start-swell, pick-swell.
+// (every 0.2 s), change-dribble, apply-dribble, start-swell, pick-swell,
+// apply-readback-swell (the IPP answer that tells what the queue took).
 // --smoke runs one short case with the deadlines shortened to 1 s, to see
 // that the bench still runs. Run it as an ordinary user (the panel refuses
 // root).
@@ -74,6 +75,8 @@ const QVector<Case> cases = {
      QStringLiteral("ipp:CUPS-Get-Printers=swell"), QStringLiteral("start")},
     {QStringLiteral("pick-swell"), QStringLiteral("pick, the PPD without end"),
      QStringLiteral("ppd:") + queue + QStringLiteral("=swell"), QStringLiteral("pick")},
+    {QStringLiteral("apply-readback-swell"), QStringLiteral("Apply, the read-back's answer without end"),
+     QStringLiteral("ipp:Get-Printer-Attributes=ipp-swell"), QStringLiteral("apply")},
 };
 
 void spin(int ms)

@@ -5,9 +5,10 @@
 # connection and request, and the most connections open at once; a stall
 # at a PPD keeps its client waiting, and
 # the server gets nothing from its request line on; a relay started on the
-# port of one just stopped serves; each bad answer is what it says, and
-# only for the request named. Then the TLS front: lpstat and lpoptions
-# get through it encrypted, a plain request gets 426.
+# port of one just stopped serves; each bad answer is what it says, an
+# endless IPP answer among them, and only for the request named. Then the
+# TLS front: lpstat and lpoptions get through it encrypted, a plain request
+# gets 426.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 failures=0
@@ -209,6 +210,49 @@ PY
   [ "$(CUPS_SERVER=127.0.0.1:$relay_port lpstat -l -p 2>&1)" = "$listing" ] \
     || fail "lpstat -l -p behind --bad ppd:$queue=$bad differs from it direct"
 done
+# An IPP answer without end: cupsd's attributes, then values of one more
+# without its end-of-attributes tag, each value unlike the one before;
+# other operations pass.
+if start_relay --bad ipp:Get-Printer-Attributes=ipp-swell; then
+  verdict=$(python3 - "$relay_port" "$queue" <<'PY'
+import re, socket, sys
+port, queue = int(sys.argv[1]), sys.argv[2]
+def attribute(tag, name, value):
+    return bytes([tag]) + len(name).to_bytes(2, "big") + name + len(value).to_bytes(2, "big") + value
+uri = b"ipp://localhost/printers/" + queue.encode()
+body = (b"\x02\x00\x00\x0b\x00\x00\x00\x01\x01" + attribute(0x47, b"attributes-charset", b"utf-8")
+        + attribute(0x48, b"attributes-natural-language", b"en") + attribute(0x45, b"printer-uri", uri) + b"\x03")
+client = socket.create_connection(("127.0.0.1", port), timeout=60)
+client.sendall(b"POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/ipp\r\nContent-Length: %d\r\n\r\n"
+               % len(body) + body)
+data = b""
+while len(data) < (4 << 20):
+    piece = client.recv(65536)
+    if not piece:
+        break
+    data += piece
+head, _, rest = data.partition(b"\r\n\r\n")
+chunked = b"transfer-encoding: chunked" in head.lower()
+answer = b""
+while chunked:
+    size_end = rest.find(b"\r\n")
+    if size_end < 0:
+        break
+    size = int(rest[:size_end], 16)
+    if size == 0 or len(rest) < size_end + 2 + size + 2:
+        break
+    answer += rest[size_end + 2:size_end + 2 + size]
+    rest = rest[size_end + 4 + size:]
+counters = re.findall(rb"\x41\x00\x00\x40\x00(\d{12})", answer)
+ok = (head.startswith(b"HTTP/1.1 200") and chunked and answer[2:4] == b"\x00\x00" and b"printer-name" in answer
+      and b"printer-swell" in answer and len(counters) > 64 and len(set(counters)) == len(counters))
+print("ok" if ok else "head %r, %d bytes of answer" % (head.split(b"\r\n")[0], len(answer)))
+PY
+)
+  [ "$verdict" = ok ] || fail "--bad ipp:Get-Printer-Attributes=ipp-swell gave: $verdict"
+  [ "$(CUPS_SERVER=127.0.0.1:$relay_port lpstat -l -p 2>&1)" = "$listing" ] \
+    || fail "lpstat -l -p behind an endless Get-Printer-Attributes differs from it direct"
+fi
 if start_relay --bad ipp:CUPS-Get-Printers=status:403; then
   CUPS_SERVER=127.0.0.1:$relay_port lpstat -p >/dev/null 2>&1 && fail "lpstat -p went through a listing answered 403"
   grep -qx "BAD status:403" "$work/count" || fail "the listing's 403 was not counted: $(cat "$work/count")"

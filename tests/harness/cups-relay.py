@@ -31,6 +31,10 @@ of its output and runs until killed.
                                    last chunk, then closed;
                     swell          a body that never ends (cupsd's, then
                                    comment lines), in chunks;
+                    ipp-swell      an IPP answer that never ends: cupsd's
+                                   without its end-of-attributes tag, then
+                                   values of one more attribute, each unlike
+                                   the others, in chunks;
                     dribble:T      cupsd's answer one byte every T seconds;
                     status:CODE    that HTTP status with a short body (401
                                    asks for Basic authentication, 426 for
@@ -70,6 +74,9 @@ OPERATIONS = {
 REASONS = {200: "OK", 304: "Not Modified", 301: "Moved Permanently", 302: "Found", 303: "See Other", 307: "Temporary Redirect",
            400: "Bad Request", 401: "Unauthorized", 403: "Forbidden", 404: "Not Found",
            426: "Upgrade Required", 500: "Internal Server Error", 503: "Service Unavailable"}
+# The attribute an endless IPP answer adds, and the size of each of its values.
+IPP_SWELL_NAME = b"printer-swell"
+IPP_SWELL_VALUE = 16384
 JUNK = b"<html><body>Nothing of the printing system here.</body></html>\n" * 8
 
 
@@ -80,7 +87,7 @@ class Bad:
         which, _, how = text.partition("=")
         self.text = text
         self.how, _, argument = how.partition(":")
-        if self.how not in ("cut", "lie", "chunked-cut", "swell", "dribble", "status", "junk"):
+        if self.how not in ("cut", "lie", "chunked-cut", "swell", "ipp-swell", "dribble", "status", "junk"):
             raise ValueError("unknown answer: " + how)
         self.number = float(argument) if argument else 0.0
         self.kind, _, name = which.partition(":")
@@ -374,6 +381,24 @@ class Connection:
             piece = b"%x\r\n" % len(filler) + filler + b"\r\n"
             while not self.closed and send_all(self.client, piece):
                 pass
+            return False
+        if bad.how == "ipp-swell":
+            ok_lines = [b"HTTP/1.1 200 OK"] + lines[1:]
+            # An IPP reader that keeps what it reads grows with every value.
+            start = body[:-1] if body.endswith(b"\x03") else body
+            start += b"\x41" + len(IPP_SWELL_NAME).to_bytes(2, "big") + IPP_SWELL_NAME + b"\x00\x00"
+            if not self.pass_on(head_with(ok_lines, framing, [b"Transfer-Encoding: chunked"])
+                                + b"%x\r\n" % len(start) + start + b"\r\n"):
+                return False
+            filler = b"s" * (IPP_SWELL_VALUE - 12)
+            count = 0
+            while not self.closed:
+                piece = b""
+                for _ in range(CHUNK // IPP_SWELL_VALUE):
+                    count += 1
+                    piece += b"\x41\x00\x00" + IPP_SWELL_VALUE.to_bytes(2, "big") + b"%012d" % count + filler
+                if not send_all(self.client, b"%x\r\n" % len(piece) + piece + b"\r\n"):
+                    break
             return False
         if bad.how == "dribble":
             whole = head_with(lines, framing, [b"Content-Length: %d" % len(body)]) + body

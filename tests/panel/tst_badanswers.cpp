@@ -51,6 +51,9 @@ const QString unreachableAtStart = QStringLiteral("Error|Error: The printing sys
 const QString unreachableSaved = QStringLiteral("Error|Error: The printing system (CUPS) cannot be reached. Your "
                                                 "settings were saved, but the printing system did not take them; "
                                                 "click Apply again in a moment.");
+const QString savedButUnconfirmed = QStringLiteral("Error|Error: Your settings were saved and handed to the printing "
+                                                  "system (CUPS), but it did not answer when asked whether it took "
+                                                  "them; click Apply again in a moment to make sure.");
 const QString printersChanged = QStringLiteral("Error|It looks like your installed printers have changed.\n"
                                                "Reloading list now.");
 const QString password = QStringLiteral("It asks for a password, which this panel cannot give.");
@@ -211,7 +214,9 @@ private slots:
     }
 
     // The read-back after lpoptions: a queue whose attributes could not be
-    // read while a fresh listing shows it is not one that does not exist.
+    // read while a fresh listing shows it is not one that does not exist;
+    // a broken answer says nothing of any queue, and only a server that
+    // answers says that one does not exist.
     void readBackOfAListedQueue_data()
     {
         QTest::addColumn<QString>("bad");
@@ -227,9 +232,39 @@ private slots:
         const QueueDefaults defaults(action, officeQueue);
         QVERIFY2(!defaults.answered(), "a listed queue read as one that does not exist");
         CupsAction again;
-        const QueueDefaults missing(again, QStringLiteral("No_Such_Queue"));
+        const QueueDefaults unknown(again, QStringLiteral("No_Such_Queue"));
+        QVERIFY2(!unknown.answered(), "a broken answer read as a queue that does not exist");
+        useRelay({}, true);
+        CupsAction answering;
+        const QueueDefaults missing(answering, QStringLiteral("No_Such_Queue"));
         QVERIFY(missing.answered());
         QVERIFY(!missing.found());
+    }
+
+    // An Apply whose read-back of what the queue took is answered without
+    // end: no answer, said as for any other (the settings saved and handed
+    // over, CUPS not saying whether it took them), and the panel's memory
+    // bounded all the while.
+    void applyWhoseReadBackNeverEnds()
+    {
+        QVERIFY2(session.freshUser(), session.whyNot());
+        const QString settings = session.settingsPath(officeQueue);
+        useRelay({});
+        ZelDialog dialog;
+        dialog.show();
+        BoxRecorder recorder;
+        QVERIFY(paneldriver::choosePrinterAndPage(dialog, officeQueue, dialog.generalTab));
+        recorder.boxes.clear();
+        paneldriver::clickChoice(dialog.generalTab->duplexGroup, QStringLiteral("Duplex"), QStringLiteral("DuplexTumble"));
+        CupsAction::limitAnswerTime(1500);
+        useRelay({QStringLiteral("ipp:Get-Printer-Attributes=ipp-swell")}, true);
+        QVERIFY(memorywatch::resetPeak());
+        dialog.buttonBox->button(QDialogButtonBox::Apply)->click();
+        const qint64 peak = memorywatch::peakBytes();
+        QCOMPARE(recorder.boxes, QStringList{savedButUnconfirmed});
+        QVERIFY2(peak > 0 && peak < qint64(300) << 20, qPrintable(QStringLiteral("peak %1 MB").arg(peak >> 20)));
+        QCOMPARE(heldDuplex(), QStringLiteral("DuplexTumble"));
+        QCOMPARE(storedsettings::read(settings).value(QStringLiteral("Duplex")), QStringLiteral("DuplexTumble"));
     }
 
     // A pick whose PPD comes cut short, refused, redirected or as junk: no
