@@ -11,6 +11,8 @@
 # test-all.sh it makes the test user, and when that user cannot reach this
 # tree (a clone under /root) it builds and runs in the copy reachable-tree.sh
 # makes.
+# Like test-all.sh it fails when a process the run started is still running
+# at its end (tests/harness/leftover-processes.sh).
 # Further arguments go to ctest, e.g. -R '^tst_settingsfile$' for one test.
 #   sanitizer-pass.sh [--all] [CTEST ARGUMENTS...]
 set -eu
@@ -61,12 +63,17 @@ export ASAN_OPTIONS="detect_leaks=0:log_path=$reports/asan"
 export UBSAN_OPTIONS="print_stacktrace=1:log_path=$reports/ubsan"
 
 status=0
+run=HALVANE_TEST_RUN=$(cat /proc/sys/kernel/random/uuid)
 if [ "$all" = 1 ]; then
-  (cd "$build" && ctest --output-on-failure -j"$jobs" "$@") || status=$?
+  (cd "$build" && env "$run" ctest --output-on-failure -j"$jobs" "$@") || status=$?
   what="the suite's tests"
 else
-  (cd "$build" && ctest --output-on-failure -j"$jobs" -LE 'cups|as-user|root' "$@") || status=$?
+  (cd "$build" && env "$run" ctest --output-on-failure -j"$jobs" -LE 'cups|as-user|root' "$@") || status=$?
   what="the fast loop's tests"
+fi
+if ! "$top/tests/harness/leftover-processes.sh" "$run"; then
+  echo "sanitizer-pass: $what left the processes above running" >&2
+  status=1
 fi
 if [ -n "$(ls -A "$reports")" ]; then
   for report in "$reports"/*; do

@@ -8,6 +8,10 @@
 # reach this tree (a clone under /root), everything is built and run in a
 # copy of it, /var/tmp/halvane-test-tree-<hash of the tree's path>, made
 # afresh each time; the script says so at the start.
+# Every process the suite started carries a mark of this run in its
+# environment (HALVANE_TEST_RUN): one still running at its end fails the run,
+# named (tests/harness/leftover-processes.sh), as run-test.sh fails a test
+# that leaves one. Other runs beside it carry other marks.
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh"
@@ -25,9 +29,12 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)"
 [ "$(id -u)" = 0 ] && chmod -R a+rX build
 export HALVANE_TEST_USER=$test_user
-suite=0 sanitizer=0
-(cd build && ctest --output-on-failure -j"$(nproc)") || suite=1
+suite=0 sanitizer=0 leftovers=0
+run=HALVANE_TEST_RUN=$(cat /proc/sys/kernel/random/uuid)
+(cd build && env "$run" ctest --output-on-failure -j"$(nproc)") || suite=1
+"$top/tests/harness/leftover-processes.sh" "$run" || leftovers=1
 "$top/scripts/sanitizer-pass.sh" || sanitizer=1
 [ "$suite" = 0 ] || echo "test-all.sh: tests of the suite failed (see above)" >&2
+[ "$leftovers" = 0 ] || echo "test-all.sh: the suite left the processes above running" >&2
 [ "$sanitizer" = 0 ] || echo "test-all.sh: the sanitizer pass failed (see above)" >&2
-exit $((suite | sanitizer))
+exit $((suite | leftovers | sanitizer))

@@ -3,7 +3,8 @@
 // A cupsd of a test's (or a benchmark's) own, made by private-cups.sh in a
 // temporary folder, so the shared one serves the other tests meanwhile:
 // stopped and started again on its port, or held with SIGSTOP, when it still
-// takes connections (the kernel does) and answers none, and resumed.
+// takes connections (the kernel does) and answers none, and resumed. It
+// stops when it goes, held or not.
 
 #include "processrunner.h"
 
@@ -19,6 +20,15 @@
 class OwnCups
 {
 public:
+    ~OwnCups()
+    {
+        if (dir.isEmpty())
+            return;
+        if (held)
+            hold(false);
+        script({QStringLiteral("stop"), dir});
+    }
+
     // With the given NAME=PPD queues; false when it did not start, with
     // private-cups.sh's words in whyNot.
     bool start(const QStringList &queues)

@@ -9,14 +9,21 @@
 # (with-xvfb.sh), as the user it runs as. Each program gets a runtime folder
 # of its own (XDG_RUNTIME_DIR), as a login session gives one: the panels it
 # starts keep their one-per-display lock there, apart from other tests'.
-#   run-test.sh [--as-user] [--cups ENVFILE] [--xvfb "WxH ..."] -- PROGRAM [ARGS...]
+# The program and all it starts carry a mark of this run of it in their
+# environment (HALVANE_TEST_MARK=NAME/...): a process that carries it after
+# the program has ended is named and ended (leftover-processes.sh), and the
+# run fails. NAME is the test's (--name), else the program's file name.
+#   run-test.sh [--name NAME] [--as-user] [--cups ENVFILE] [--xvfb "WxH ..."] -- PROGRAM [ARGS...]
 set -eu
 sweep=$(dirname "$0")/sweep-user-folders.sh
+leftovers=$(dirname "$0")/leftover-processes.sh
+name=""
 as_user=0
 cups_env=""
 xvfb_screens=""
 while [ $# -gt 0 ]; do
   case "$1" in
+    --name) name="$2"; shift 2 ;;
     --as-user) as_user=1; shift ;;
     --cups) cups_env="$2"; shift 2 ;;
     --xvfb) xvfb_screens="$2"; shift 2 ;;
@@ -24,6 +31,9 @@ while [ $# -gt 0 ]; do
     *) echo "run-test.sh: unknown flag $1" >&2; exit 2 ;;
   esac
 done
+[ $# -gt 0 ] || { echo "run-test.sh: no program to run" >&2; exit 2; }
+[ -n "$name" ] || name=$(basename "$1")
+mark="HALVANE_TEST_MARK=$name/$(cat /proc/sys/kernel/random/uuid)"
 
 if [ -n "$cups_env" ]; then
   if [ ! -r "$cups_env" ]; then
@@ -50,19 +60,26 @@ if [ "$as_user" = 1 ] && [ "$(id -u)" = 0 ]; then
   home=$(getent passwd "$user" | cut -d: -f6)
   runtime=$(runuser -u "$user" -- mktemp -d "${TMPDIR:-/tmp}/halvane-runtime-test-XXXXXX")
   vars=(XDG_RUNTIME_DIR="$runtime")
-  while IFS= read -r name; do
-    vars+=("$name=${!name}")
-  done < <(compgen -e | grep -E '^(QT_|CUPS_|HALVANE_|DBUS_|LANG$|LC_|PATH$|TMPDIR$|XDG_CONFIG_HOME$|ASAN_OPTIONS$|UBSAN_OPTIONS$)' || true)
+  while IFS= read -r var; do
+    vars+=("$var=${!var}")
+  done < <(compgen -e | grep -E '^(QT_|CUPS_|HALVANE_|DBUS_|LANG$|LC_|PATH$|TMPDIR$|XDG_CONFIG_HOME$|ASAN_OPTIONS$|UBSAN_OPTIONS$)' \
+             | grep -vx HALVANE_TEST_MARK || true)
   status=0
-  runuser -u "$user" -- env -i "${vars[@]}" HOME="$home" USER="$user" LOGNAME="$user" "$@" || status=$?
+  runuser -u "$user" -- env -i "${vars[@]}" "$mark" HOME="$home" USER="$user" LOGNAME="$user" "$@" || status=$?
   runuser -u "$user" -- "$sweep" || true
   rm -rf "$runtime"
 else
   runtime=$(mktemp -d "${TMPDIR:-/tmp}/halvane-runtime-test-XXXXXX")
   status=0
-  XDG_RUNTIME_DIR=$runtime "$@" || status=$?
+  env "$mark" XDG_RUNTIME_DIR="$runtime" "$@" || status=$?
   "$sweep" || true
   rm -rf "$runtime"
+fi
+
+# Run as root, this reads the test user's processes as well.
+if ! "$leftovers" "$mark"; then
+  echo "run-test.sh: $name left the processes above running" >&2
+  [ "$status" != 0 ] || status=1
 fi
 
 # A program that a signal ended (runuser reports it as 128 + the signal's

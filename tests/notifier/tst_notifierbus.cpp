@@ -292,17 +292,21 @@ void tst_notifierbus::secondCopy()
 
 void tst_notifierbus::floodOfHugeNotices()
 {
-    // One client floods the notifier with notices of 1 MB; each is refused
+    // A client floods the notifier with notices of 512 KiB; each is refused
     // at once, and the next ordinary notice is still answered and shown.
+    // The bus refuses a call itself once 127 MiB wait for the notifier, or
+    // once the caller's connection awaits 128 replies, which a notifier
+    // slowed by a busy machine lets happen: the flood stays within both, so
+    // that every notice of it reaches the notifier.
     const int before = readFile(firstErrors).size();
-    QDBusConnection flooder = client(address);
-    const QString huge = QStringLiteral("ann: Quota ") + QString(1024 * 1024, QLatin1Char('x'));
+    const QString huge = QStringLiteral("ann: Quota ") + QString(512 * 1024, QLatin1Char('x'));
+    const QDBusConnection flooders[] = {client(address), client(address)};
     QList<QDBusPendingCall> pending;
     for (int i = 0; i < 200; ++i) {
         QDBusMessage message = QDBusMessage::createMethodCall(service, QStringLiteral("/"), QString(),
                                                               QStringLiteral("showMessage"));
         message << huge;
-        pending << flooder.asyncCall(message, 60000);
+        pending << flooders[i % 2].asyncCall(message, 60000);
     }
     // Just over the limit is refused too, just within it is answered.
     const QString limit = QStringLiteral("ann: Quota ").leftJustified(64 * 1024, QLatin1Char('y'));
@@ -321,6 +325,7 @@ void tst_notifierbus::floodOfHugeNotices()
         call.waitForFinished();
         QVERIFY(call.isError());
         QCOMPARE(call.error().type(), QDBusError::LimitsExceeded);
+        QCOMPARE(call.error().message(), QStringLiteral("The notice is longer than 65536 bytes."));
     }
 
     // The refused notices left one short line each and showed nothing.
