@@ -334,6 +334,8 @@ private slots:
         const auto one = startPanel(display);
         if (firstListens) {
             QTRY_VERIFY_WITH_TIMEOUT(lockHolders().contains(one->processId()), 20000);
+            // The lock comes before the socket: a busy machine shows the gap.
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket), 20000);
             QVERIFY(QFile::remove(socket));
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("does not answer")));
         } else {
