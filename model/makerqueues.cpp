@@ -105,13 +105,17 @@ void keepMakerAnswers(const QString &server, const QVector<CupsDestination> &dec
 }
 
 // What came of fetching one queue's PPD for the maker test.
-enum class Fetched { NotAsked, Maker, NotMaker, NotPpd, Failed, CopyFailed };
+enum class Fetched { NotAsked, Maker, NotMaker, NotPpd, Refused, Failed, CopyFailed };
 
 Fetched fetchVerdict(CupsAction &action, const QString &queue)
 {
     const QueuePpd queuePpd(action, queue);
-    if (queuePpd.unanswered || queuePpd.refused)
+    if (queuePpd.unanswered)
         return Fetched::Failed;
+    // That queue's alone (a printer an admin put behind a password): nothing
+    // is known of its maker, and the others are read on.
+    if (queuePpd.refused)
+        return Fetched::Refused;
     if (queuePpd.copyFailed)
         return Fetched::CopyFailed;
     // Nothing is known of its maker: no verdict kept, and the queue not
@@ -124,7 +128,8 @@ Fetched fetchVerdict(CupsAction &action, const QString &queue)
 // The PPDs of the queues at those rows, over up to ppdLanes connections at
 // once: the calling thread on the action's own, each other lane in a thread
 // of its own on a connection of the same action (cancel and the deadlines
-// reach them all). Once one cannot be decided the lanes take no more.
+// reach them all). Once one has no answer or its copy is not made the lanes
+// take no more.
 std::vector<Fetched> fetchVerdicts(CupsAction &action, const CupsDestinations &destinations, const QVector<int> &rows)
 {
     std::vector<Fetched> fetched(size_t(rows.size()), Fetched::NotAsked);
@@ -227,6 +232,10 @@ QueueListing MakerQueues::list(CupsAction &action)
             makers[row] = fetched.at(size_t(k)) == Fetched::Maker;
             decided.append(destinations.at(row));
             verdicts.append(makers[row]);
+            break;
+        case Fetched::Refused:
+            listing.refused.append(destinations.name(row));
+            undecided.insert(row);
             break;
         case Fetched::NotPpd:
             undecided.insert(row);

@@ -21,12 +21,15 @@ struct QueueListing
     QStringList queues;
     QHash<QString, QString> deviceUris;
     QSet<QString> names;
+    // Left out of queues, CUPS having refused their PPD: nothing is known of
+    // their maker. Asked again at the next listing.
+    QStringList refused;
     // The Status words of the queues, when asked with the listing.
     QStringList states;
 
-    // False when CUPS gave no answer, for the list or for a PPD, or refused,
-    // or when a PPD's copy could not be made: the listing says nothing about
-    // the printers then.
+    // False when CUPS gave no answer, for the list or for a PPD, or refused
+    // the list, or when a PPD's copy could not be made: the listing says
+    // nothing about the printers then.
     bool answered() const { return outcome == CupsOutcome::Answered; }
 };
 
@@ -38,8 +41,9 @@ struct QueueListing
 // time and model, by whichever thread lists, and across starts in the
 // user's cache folder (MakerAnswerFile); only a whole answer about the PPD
 // is one (a PPD, a 404, a "not modified" to a stamp sent): a queue whose PPD
-// came as anything else is asked again at the next listing, one whose PPD
-// is no printer description is left out meanwhile.
+// came as anything else is asked again at the next listing; one whose PPD
+// is no printer description, or was refused, is left out until then, the
+// others listed.
 class MakerQueues
 {
 public:

@@ -266,7 +266,13 @@ void PrinterTab::showNewListing(const QueueListing &listing)
     ++listingsShown;
     cupsRetry->stop();
     refusedListing = false;
-    printerTable->setPlaceholderText(QString());
+    // The queues whose PPD CUPS refused are left out: said quietly where the
+    // table shows it, with no rows, rather than in a box at every start.
+    printerTable->setPlaceholderText(
+        listing.refused.isEmpty()
+            ? QString()
+            : tr("The printer description (PPD file) of %1 could not be read: the printing system (CUPS) refused it.")
+                  .arg(listing.refused.join(QStringLiteral(", "))));
 
     // By name: the rebuilt rows may hold it elsewhere.
     const QString waiting = waitingQueue();
@@ -367,10 +373,12 @@ void PrinterTab::pickRow(CupsAction &action, int row)
         }
         copyFailed = queuePpd.copyFailed;
         pickEnd = queuePpd.outcome();
-    } else if (!queue.isEmpty()) {
-        pickEnd = action.outcome();
+        pickWhy = queuePpd.refusal;
+    } else {
+        if (!queue.isEmpty())
+            pickEnd = action.outcome();
+        pickWhy = action.refusal();
     }
-    pickWhy = action.refusal();
     if (!currentOptionStore)
         rootWarningLabel->hide();
     // Pages and a running pass may still point into it: freed later.

@@ -477,7 +477,9 @@ bool ZelDialog::writeTolpoptions(CupsAction &action)
     }
 
     const SettingsSnapshot *snapshot = optionCollector->collect();
-    const LpoptionsCommand::Outcome outcome = LpoptionsCommand::apply(action, *currentOptionStore, *snapshot);
+    CupsRefusal refusal = CupsRefusal::None;
+    const LpoptionsCommand::Outcome outcome =
+        LpoptionsCommand::apply(action, *currentOptionStore, *snapshot, &refusal);
     // The settings file holds what the queue took, or what waits for the
     // next Apply when CUPS could not be asked: it is written once the outcome
     // is known, and not at all when the queue refused the settings.
@@ -505,7 +507,7 @@ bool ZelDialog::writeTolpoptions(CupsAction &action)
         showPpdCopyFailed();
         break;
     case LpoptionsCommand::Outcome::Refused:
-        showCupsRefused(action.refusal(), fileWritten);
+        showCupsRefused(refusal, fileWritten);
         break;
     case LpoptionsCommand::Outcome::Unreadable:
         showPpdUnreadable(queueName, tr("The printing system sent something that is not a printer description.")

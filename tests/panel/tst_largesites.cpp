@@ -3,8 +3,8 @@
 // the maker test's answers kept across starts (a new start asks no PPD of
 // a queue nobody changed; one changed is asked again; a cache file found
 // damaged is asked around), the PPDs a listing must fetch fetched a few at
-// once, a bad answer among them ending the listing as any other, and a
-// switch back to a queue picked before asking with its stamp.
+// once, a bad answer among them taken as it would be alone, and a switch
+// back to a queue picked before asking with its stamp.
 #include "boxrecorder.h"
 #include "cupsaction.h"
 #include "dialogsession.h"
@@ -238,30 +238,33 @@ private slots:
     }
 
     // A bad answer to one PPD while the others are fetched beside it: the
-    // listing ends with that answer's outcome, as it would alone; what came
-    // whole is kept, and the next listing asks only what was not decided.
+    // listing takes it as it would alone (no answer ends the listing; a
+    // refusal or a PPD that is no printer description leaves that queue
+    // out, the others listed); what came whole is kept, and the next listing
+    // asks only what was not decided.
     void badAnswerAmongThoseFetchedAtOnce_data()
     {
         QTest::addColumn<QString>("bad");
         QTest::addColumn<QString>("outcome");
-        QTest::addColumn<int>("refusal");
+        QTest::addColumn<bool>("refused");
         const QString ppd = QStringLiteral("ppd:") + makerNames.at(4) + QLatin1Char('=');
-        QTest::newRow("cut short") << ppd + "cut:1970" << "no answer" << int(CupsRefusal::None);
-        QTest::newRow("refused") << ppd + "status:403" << "refused" << int(CupsRefusal::NotAllowed);
-        QTest::newRow("junk") << ppd + "junk" << "answered" << int(CupsRefusal::None);
+        QTest::newRow("cut short") << ppd + "cut:1970" << "no answer" << false;
+        QTest::newRow("refused") << ppd + "status:403" << "answered" << true;
+        QTest::newRow("junk") << ppd + "junk" << "answered" << false;
     }
     void badAnswerAmongThoseFetchedAtOnce()
     {
         QFETCH(QString, bad);
         QFETCH(QString, outcome);
-        QFETCH(int, refusal);
+        QFETCH(bool, refused);
         CupsAction::limitAnswerTime(3000);
         useRelay({bad});
         CupsAction action;
         const QueueListing listing = MakerQueues::list(action);
         CupsAction::limitAnswerTime(0);
         QCOMPARE(outcomeName(listing.outcome), outcome);
-        QCOMPARE(int(listing.refusal), refusal);
+        QCOMPARE(int(listing.refusal), int(CupsRefusal::None));
+        QCOMPARE(listing.refused, refused ? QStringList{makerNames.at(4)} : QStringList());
         QStringList withoutBad = makerNames;
         withoutBad.removeAt(4);
         QCOMPARE(listing.queues, listing.answered() ? withoutBad : QStringList());
