@@ -259,6 +259,8 @@ QueueListing MakerQueues::list(CupsAction &action)
     if (failed)
         return ended();
     for (int i = 0; i < destinations.count(); ++i) {
+        if (undecided.contains(i))
+            listing.undecided.append(destinations.name(i));
         if (!makers.at(i) || undecided.contains(i))
             continue;
         const CupsDestination &destination = destinations.at(i);

@@ -21,8 +21,10 @@ struct QueueListing
     QStringList queues;
     QHash<QString, QString> deviceUris;
     QSet<QString> names;
-    // Left out of queues, CUPS having refused their PPD: nothing is known of
-    // their maker. Asked again at the next listing.
+    // Left out of queues, nothing being known of their maker: their PPD was
+    // no printer description, or CUPS refused it (those also in refused).
+    // Asked again at the next listing.
+    QStringList undecided;
     QStringList refused;
     // The Status words of the queues, when asked with the listing.
     QStringList states;

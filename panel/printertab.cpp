@@ -149,6 +149,7 @@ bool PrinterTab::waitingForCups() const
 void PrinterTab::showListing(const QueueListing &listing)
 {
     knownPrinterNames = listing.names;
+    undecidedQueues = listing.undecided;
     pickedPpds.keepOnly(listing.names);
     deviceUris = listing.deviceUris;
     for (const QString &name : listing.queues) {
@@ -202,6 +203,7 @@ bool PrinterTab::reloadPrinters()
 
 bool PrinterTab::reloadPrinters(CupsAction &action)
 {
+    lastListing = action.shared();
     QueueListing listing = MakerQueues::list(action);
     copyFailed = listing.copyFailed;
     if (listing.answered()) {

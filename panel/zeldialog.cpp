@@ -333,6 +333,14 @@ bool ZelDialog::checkInstalledPrinters(CupsAction &action)
     return true;
 }
 
+void ZelDialog::listUndecidedAgain(CupsAction &action)
+{
+    // Once per pick, not at every option change: a queue refused for good
+    // would cost each change a listing.
+    if (printerTab->leftQueuesUndecided() && !printerTab->listedIn(action) && action.answered())
+        printerTab->reloadPrinters(action);
+}
+
 void ZelDialog::dropVanishedSelection()
 {
     unselectPrinters();
@@ -758,6 +766,7 @@ void ZelDialog::printerChanged(int row, int column, int previousRow, int previou
     if (!cfgExists(currentOptionStore->printerName()))
         writeTolpoptions(action);
     setConstraints();
+    listUndecidedAgain(action);
 
     // OK, Apply and "Save As..." stay as the pass left them: enabling them
     // here would let a conflicting set be applied right after the change.

@@ -418,6 +418,31 @@ private slots:
         QCOMPARE(recorder.boxes, boxes);
     }
 
+    // A queue left out at the start, its PPD junk or refused, shows at the
+    // next pick of another queue once its PPD answers right, in the same
+    // window and without a box.
+    void pickListsAQueueLeftOut_data()
+    {
+        QTest::addColumn<QString>("bad");
+        QTest::newRow("junk") << QStringLiteral("junk");
+        QTest::newRow("401") << QStringLiteral("status:401");
+    }
+    void pickListsAQueueLeftOut()
+    {
+        QFETCH(QString, bad);
+        QVERIFY2(session.freshUser(), session.whyNot());
+        useRelay({QStringLiteral("ppd:") + officeQueue + QLatin1Char('=') + bad});
+        BoxRecorder recorder;
+        ZelDialog dialog;
+        dialog.show();
+        QCOMPARE(paneldriver::listedPrinters(dialog), QStringList{colorQueue});
+        useRelay({}, true);
+        QVERIFY(paneldriver::clickPrinter(dialog, colorQueue));
+        QCOMPARE(paneldriver::listedPrinters(dialog), QStringList({colorQueue, officeQueue}));
+        QCOMPARE(paneldriver::pickedPrinter(dialog), paneldriver::pickedShowing(colorQueue));
+        QCOMPARE(recorder.boxes, QStringList());
+    }
+
     // One printer behind a password on a real cupsd, as an admin restricts
     // it (IPP on "/" open, its PPD asking a password): a start lists the
     // others without a box and says quietly which it could not read, keeps
