@@ -40,12 +40,12 @@ struct QueueListing
 // new or an admin changed it since its last test (its config change time
 // moved, or its model). The PPDs to fetch are fetched a few at once, each on
 // a connection of the action's own. The answers are kept per server, queue,
-// time and model, by whichever thread lists, and across starts in the
-// user's cache folder (MakerAnswerFile); only a whole answer about the PPD
-// is one (a PPD, a 404, a "not modified" to a stamp sent): a queue whose PPD
-// came as anything else is asked again at the next listing; one whose PPD
-// is no printer description, or was refused, is left out until then, the
-// others listed.
+// time and model (a class's with its first member's, whose PPD it has), by
+// whichever thread lists, and across starts in the user's cache folder
+// (MakerAnswerFile); only a whole answer about the PPD is one (a PPD, a 404,
+// a "not modified" to a stamp sent): a queue whose PPD came as anything else
+// is asked again at the next listing; one whose PPD is no printer
+// description, or was refused, is left out until then, the others listed.
 class MakerQueues
 {
 public:

@@ -2,11 +2,13 @@
 // counted in requests on a cupsd of this test's own behind the test relay:
 // the maker test's answers kept across starts (a new start asks no PPD of
 // a queue nobody changed; one changed is asked again; a cache file found
-// damaged is asked around), the PPDs a listing must fetch fetched a few at
-// once, a bad answer among them taken as it would be alone, and a switch
-// back to a queue picked before asking with its stamp.
+// damaged is asked around; a class's follows its first member), the PPDs
+// a listing must fetch fetched a few at once, a bad answer among them taken
+// as it would be alone, and a switch back to a queue picked before asking
+// with its stamp.
 #include "boxrecorder.h"
 #include "cupsaction.h"
+#include "cupsdestinations.h"
 #include "dialogsession.h"
 #include "harnessserver.h"
 #include "koption.h"
@@ -21,6 +23,7 @@
 #include "processrunner.h"
 #include "zeldialog.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -33,6 +36,8 @@ const QStringList makerNames = {QStringLiteral("Site_1"), QStringLiteral("Site_2
                                 QStringLiteral("Site_4"), QStringLiteral("Site_5"), QStringLiteral("Site_6"),
                                 QStringLiteral("Site_7"), QStringLiteral("Site_8")};
 const QString otherMaker = QStringLiteral("Site_Acme");
+// A class of two of them, made by the tests that need it.
+const QString className = QStringLiteral("Klasse");
 
 QStringList queueSpecs()
 {
@@ -65,6 +70,7 @@ private:
     QString countPath;
     QString mostOpenPath;
     QStringList changed;
+    bool classMade = false;
 
     // The relay in front of the cupsd, each answer held a little so that the
     // PPDs fetched at once overlap, counting requests and the connections
@@ -119,6 +125,16 @@ private:
         return statuses;
     }
     int accessMark() const { return fileLines(cups.dir + QStringLiteral("/log/access_log")).size(); }
+    // The class of those members, in that order: its PPD is the first's.
+    bool makeClass(const QStringList &members)
+    {
+        classMade = true;
+        for (const QString &member : members) {
+            if (!lpadmin::run({QStringLiteral("-p") + member, QStringLiteral("-c") + className}))
+                return false;
+        }
+        return true;
+    }
 
 private slots:
     void initTestCase()
@@ -144,6 +160,9 @@ private slots:
         DialogSession::forgetState();
         relay.stop();
         cupsSetServer(cups.server.constData());
+        if (classMade)
+            QVERIFY(lpadmin::run({QStringLiteral("-x"), className}));
+        classMade = false;
         for (const QString &queue : qAsConst(changed))
             QVERIFY(lpadmin::withPpd(queue, queue == otherMaker ? QStringLiteral("cups-generic.ppd")
                                                           : QStringLiteral("cups-office.ppd")));
@@ -289,6 +308,70 @@ private slots:
         MakerQueues::forgetAnswers();
         QCOMPARE(listOnce().queues, makerNames);
         QCOMPARE(ppdsAsked(), QStringList());
+    }
+
+    // A class's PPD is its first member's, so its kept verdict follows that
+    // member: once the member gets another PPD, the next start lists the
+    // class as a start without kept answers does.
+    void classFollowsItsFirstMember_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("newPpd");
+        QTest::newRow("the maker's member becomes another's") << makerNames.at(0) << otherMaker << "cups-generic.ppd";
+        QTest::newRow("another's member becomes the maker's") << otherMaker << makerNames.at(0) << "cups-office.ppd";
+    }
+    void classFollowsItsFirstMember()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, newPpd);
+        QVERIFY(makeClass({first, second}));
+        useRelay();
+        QCOMPARE(listOnce().queues.contains(className), first != otherMaker);
+        changed = QStringList{first};
+        QVERIFY(lpadmin::withPpd(first, newPpd));
+
+        useRelay();
+        MakerQueues::forgetAnswers();
+        const QStringList later = listOnce().queues;
+        QCOMPARE(later.contains(className), first == otherMaker);
+        MakerQueues::forgetAnswers();
+        QVERIFY(QFile::remove(MakerAnswerFile::path()));
+        QCOMPARE(later, listOnce().queues);
+    }
+
+    // A cache file of the format before classes held their first member:
+    // its queues' lines still hold, a class's line is no answer and the
+    // class is asked again.
+    void olderClassLineIsAskedAgain()
+    {
+        QVERIFY(makeClass({otherMaker, makerNames.at(0)}));
+        useRelay();
+        CupsAction action;
+        const CupsDestinations destinations(action);
+        QVERIFY(destinations.answered());
+        // Both taken for the maker's: the class wrongly, as a file of then
+        // could hold it.
+        QByteArray body = "halvane maker answers 1\n";
+        for (const QString &name : {className, makerNames.at(1)}) {
+            const CupsDestination *destination = destinations.find(name);
+            QVERIFY(destination);
+            body += CupsServer::current().key().toUtf8().toPercentEncoding() + '\t' + name.toUtf8().toPercentEncoding()
+                + '\t' + QByteArray::number(qlonglong(destination->configChangeTime)) + '\t'
+                + destination->makeAndModel.toUtf8().toPercentEncoding() + "\t1\n";
+        }
+        QFile file(MakerAnswerFile::path());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(body + "sha256 " + QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex() + '\n');
+        file.close();
+
+        useRelay();
+        MakerQueues::forgetAnswers();
+        const QueueListing listing = listOnce();
+        QVERIFY(!listing.queues.contains(className));
+        QVERIFY(listing.queues.contains(makerNames.at(1)));
+        QVERIFY(!ppdsAsked().contains(makerNames.at(1)));
     }
 
     // The window's start lists from the kept answers too: a second panel
