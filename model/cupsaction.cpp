@@ -418,6 +418,15 @@ void CupsAction::cancel(const std::shared_ptr<Shared> &shared)
         Shared::shutSocket(http);
 }
 
+void CupsAction::endWaits(const std::shared_ptr<Shared> &shared)
+{
+    if (!shared->unanswered && !shared->cancelled)
+        return;
+    const QMutexLocker locked(&shared->connectionsLock);
+    for (http_t *http : qAsConst(shared->connections))
+        Shared::shutSocket(http);
+}
+
 const CupsServer &CupsAction::server() const
 {
     return m_shared->server;

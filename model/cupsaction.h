@@ -126,6 +126,10 @@ public:
     // thread, and its programs: all of it counts as no answer (a window that
     // goes away).
     static void cancel(const std::shared_ptr<Shared> &shared);
+    // Once the action has no answer, the reads still in progress in its
+    // other threads (the PPDs of a listing read side by side) end at once
+    // rather than at their deadlines: they would add nothing.
+    static void endWaits(const std::shared_ptr<Shared> &shared);
 
     std::shared_ptr<Shared> shared() const { return m_shared; }
     const CupsServer &server() const;

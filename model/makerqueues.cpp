@@ -154,22 +154,25 @@ Fetched fetchVerdict(CupsAction &action, const QString &queue)
 // once: the calling thread on the action's own, each other lane in a thread
 // of its own on a connection of the same action (cancel and the deadlines
 // reach them all). Once one has no answer or its copy is not made the lanes
-// take no more.
+// take no more, and after no answer the reads of the others end at once:
+// the listing ends without an answer whatever they bring.
 std::vector<Fetched> fetchVerdicts(CupsAction &action, const CupsDestinations &destinations, const QVector<int> &rows)
 {
     std::vector<Fetched> fetched(size_t(rows.size()), Fetched::NotAsked);
     std::atomic<int> next{0};
     std::atomic<bool> stop{false};
+    const std::shared_ptr<CupsAction::Shared> shared = action.shared();
     const auto lane = [&](CupsAction &cups) {
         for (int at = next++; at < rows.size() && !stop; at = next++) {
             const Fetched verdict = fetchVerdict(cups, destinations.name(rows.at(at)));
             fetched[size_t(at)] = verdict;
             if (verdict == Fetched::Failed || verdict == Fetched::CopyFailed)
                 stop = true;
+            if (verdict == Fetched::Failed)
+                CupsAction::endWaits(shared);
         }
     };
     std::vector<std::thread> others;
-    const std::shared_ptr<CupsAction::Shared> shared = action.shared();
     const std::shared_ptr<const CupsDestinationList> list = action.keptDestinations();
     for (int i = 1; i < qMin(ppdLanes, rows.size()); ++i) {
         // A thread the system will not give: the lanes there are do it all.

@@ -4,8 +4,8 @@
 // a queue nobody changed; one changed is asked again; a cache file found
 // damaged is asked around; a class's follows its first member), the PPDs
 // a listing must fetch fetched a few at once, a bad answer among them taken
-// as it would be alone, and a switch back to a queue picked before asking
-// with its stamp.
+// as it would be alone (one without an answer ending the others' reads at
+// once), and a switch back to a queue picked before asking with its stamp.
 #include "boxrecorder.h"
 #include "cupsaction.h"
 #include "cupsdestinations.h"
@@ -24,6 +24,7 @@
 #include "zeldialog.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -308,6 +309,20 @@ private slots:
         MakerQueues::forgetAnswers();
         QCOMPARE(listOnce().queues, makerNames);
         QCOMPARE(ppdsAsked(), QStringList());
+    }
+
+    // One PPD cut short while another is dribbled beside it: the listing
+    // ends without an answer at once, not at the dribble's deadline.
+    void laneWithoutAnswerEndsTheOthers()
+    {
+        useRelay({QStringLiteral("ppd:") + makerNames.at(0) + QStringLiteral("=dribble:0.5"),
+                  QStringLiteral("ppd:") + makerNames.at(1) + QStringLiteral("=cut:1970")});
+        QElapsedTimer clock;
+        clock.start();
+        const QueueListing listing = listOnce();
+        const qint64 took = clock.elapsed();
+        QCOMPARE(outcomeName(listing.outcome), QStringLiteral("no answer"));
+        QVERIFY2(took < CupsAction::userAction.answerMs / 4, qPrintable(QStringLiteral("%1 ms").arg(took)));
     }
 
     // A class's PPD is its first member's, so its kept verdict follows that
