@@ -488,6 +488,23 @@ private slots:
         QCOMPARE(paneldriver::queueDefaults(colorQueue).value(QStringLiteral("Duplex")), QStringLiteral("DuplexTumble"));
     }
 
+    // A listing that names a printer twice shows it once, as its first
+    // naming gives it, and it is picked as any other.
+    void listingThatNamesAPrinterTwice()
+    {
+        QVERIFY2(session.freshUser(), session.whyNot());
+        useRelay({QStringLiteral("ipp:CUPS-Get-Printers=double:") + officeQueue});
+        BoxRecorder recorder;
+        ZelDialog dialog;
+        dialog.show();
+        QCOMPARE(paneldriver::listedPrinters(dialog), QStringList({colorQueue, officeQueue}));
+        const QTableWidget *table = paneldriver::printerTable(dialog);
+        QCOMPARE(table->item(paneldriver::printerRow(dialog, officeQueue), 1)->text(), QStringLiteral("file:/dev/null"));
+        QVERIFY(paneldriver::clickPrinter(dialog, officeQueue));
+        QCOMPARE(paneldriver::pickedPrinter(dialog), paneldriver::pickedShowing(officeQueue));
+        QCOMPARE(recorder.boxes, QStringList());
+    }
+
     // An option change and an Apply against a server that dribbles the
     // listing: each ends at its deadline as without answer, the option
     // change without a word, the Apply with its box.
