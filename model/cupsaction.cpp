@@ -194,9 +194,8 @@ struct CupsAction::Shared
     QMutex connectionsLock;
     QVector<http_t *> connections;
 
-    // A refusal heard first stays the action's word: a thread of the action
-    // whose read then ended (the PPDs of a listing are read side by side)
-    // adds nothing to it.
+    // A refusal heard first stays the action's word: a read of another
+    // thread of the action that then ended adds nothing to it.
     void markUnanswered()
     {
         if (refusal == int(CupsRefusal::None))
@@ -419,6 +418,15 @@ void CupsAction::cancel(const std::shared_ptr<Shared> &shared)
         Shared::shutSocket(http);
 }
 
+void CupsAction::endWaits(const std::shared_ptr<Shared> &shared)
+{
+    if (!shared->unanswered && !shared->cancelled)
+        return;
+    const QMutexLocker locked(&shared->connectionsLock);
+    for (http_t *http : qAsConst(shared->connections))
+        Shared::shutSocket(http);
+}
+
 const CupsServer &CupsAction::server() const
 {
     return m_shared->server;
@@ -613,11 +621,11 @@ CupsAction::Answer CupsAction::exchange(const QByteArray &resource, const QByteA
                 continue;
             }
             m_mustReconnect = true;
-            setRefused(CupsRefusal::PasswordNeeded);
+            answer.refusal = CupsRefusal::PasswordNeeded;
             return answer;
         case HTTP_STATUS_FORBIDDEN:
             m_mustReconnect = true;
-            setRefused(CupsRefusal::NotAllowed);
+            answer.refusal = CupsRefusal::NotAllowed;
             return answer;
         default:
             // Redirects (none is followed), server errors and every other
@@ -673,7 +681,12 @@ ipp_t *CupsAction::ask(ipp_t *request, const char *resource)
         answer.append(data, bytes);
         return true;
     });
-    // A 304 or 404, or an answer over its cap, is no IPP answer either.
+    // A refused request refuses the action: it was the action's own
+    // question. A 304 or 404, or an answer over its cap, is no IPP answer.
+    if (got.refusal != CupsRefusal::None) {
+        setRefused(got.refusal);
+        return nullptr;
+    }
     if (!got.whole() || got.status != HTTP_STATUS_OK) {
         if (answered())
             setUnanswered();

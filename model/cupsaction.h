@@ -126,6 +126,10 @@ public:
     // thread, and its programs: all of it counts as no answer (a window that
     // goes away).
     static void cancel(const std::shared_ptr<Shared> &shared);
+    // Once the action has no answer, the reads still in progress in its
+    // other threads (the PPDs of a listing read side by side) end at once
+    // rather than at their deadlines: they would add nothing.
+    static void endWaits(const std::shared_ptr<Shared> &shared);
 
     std::shared_ptr<Shared> shared() const { return m_shared; }
     const CupsServer &server() const;
@@ -145,14 +149,16 @@ public:
     http_t *beginCall();
     // An IPP request on the action's connection, its answer read in blocks.
     // Takes the request. Null unless CUPS answered it whole within the
-    // action's bounds and the cap; the action's outcome says why.
+    // action's bounds and the cap; the action's outcome says why (a refused
+    // request refuses the action).
     ipp_t *ask(ipp_t *request, const char *resource = "/");
 
     // One HTTP exchange, read whole (a body cut short, past its deadline or
     // over maxBytes is none). Only 200, 304 and 404 come back to the caller
-    // (304 and 404 without a body); anything else is judged here and left in
-    // the action's outcome: 426 is asked again encrypted, 401 again with the
-    // authentication that asks nobody.
+    // (304 and 404 without a body); a refusal is this answer's own (refusal);
+    // anything else is judged here and left in the action's outcome: 426 is
+    // asked again encrypted, 401 again with the authentication that asks
+    // nobody.
     struct Answer
     {
         // HTTP_STATUS_ERROR when there was no whole answer to read.
@@ -164,6 +170,10 @@ public:
         // take refused a block (a copy that could not be written): reading
         // stopped at once.
         bool notTaken = false;
+        // 403, or 401 still after the authentication that asks nobody: the
+        // refusal of this one resource, not of the action (an IPP request's
+        // is put on the action by ask).
+        CupsRefusal refusal = CupsRefusal::None;
 
         bool whole() const { return status != HTTP_STATUS_ERROR && !tooLarge && !notTaken; }
     };

@@ -33,10 +33,14 @@ std::shared_ptr<CupsDestinationList> askCups(CupsAction &action)
     }
     CupsDestination destination;
     bool isClass = false;
+    QSet<QString> seen;
     const auto take = [&]() {
-        if (!destination.name.isEmpty()) {
+        // A name CUPS gives twice is one queue: the first stands, so it is
+        // listed once and its answers are kept once.
+        if (!destination.name.isEmpty() && !seen.contains(destination.name)) {
             if (!isClass)
                 destination.firstMember.clear();
+            seen.insert(destination.name);
             list->destinations.append(destination);
         }
         destination = CupsDestination();

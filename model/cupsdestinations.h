@@ -34,9 +34,9 @@ struct CupsDestinationList
 };
 
 // Every CUPS destination, from one CUPS-Get-Printers request on the action's
-// connection: once per action, every later one in it gets the same list.
-// Nothing browses the network. An empty list tells a server without queues
-// from one that gave no answer by answered().
+// connection: once per action, every later one in it gets the same list,
+// each name once. Nothing browses the network. An empty list tells a server
+// without queues from one that gave no answer by answered().
 class CupsDestinations
 {
 public:

@@ -10,9 +10,23 @@
 // the queue's last change shows by its model.
 struct MakerAnswer
 {
+    MakerAnswer() = default;
+    MakerAnswer(time_t configChangeTime, const QString &makeAndModel, bool maker)
+        : configChangeTime(configChangeTime)
+        , makeAndModel(makeAndModel)
+        , maker(maker)
+    {
+    }
+
     time_t configChangeTime = 0;
     QString makeAndModel;
     bool maker = false;
+    // A class's PPD is its first member's, which a new PPD of the member
+    // changes without moving the class's time or model: so a class's verdict
+    // holds that member's name, time and model too. Empty for a queue.
+    QString member;
+    time_t memberChangeTime = 0;
+    QString memberModel;
 };
 
 // Per server (CupsServer::key), per queue.

@@ -7,6 +7,7 @@
 
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPair>
 #include <QVector>
 
 #include <atomic>
@@ -48,21 +49,46 @@ void readKeptAnswersLocked()
     }
 }
 
-bool keptMakerAnswer(const QString &server, const CupsDestination &destination, bool *maker)
+// A class's PPD is its first member's: the member as the same list gives it,
+// else none (a queue, or a member the list lacks).
+const CupsDestination *firstMemberOf(const CupsDestinations &destinations, const CupsDestination &destination)
 {
+    return destination.firstMember.isEmpty() ? nullptr : destinations.find(destination.firstMember);
+}
+
+// The answer a verdict on the destination is kept as; none (a time of 0)
+// when what it was drawn from is not known whole: a queue without a time, a
+// class whose first member the list lacks.
+MakerAnswer answerFor(const CupsDestination &destination, const CupsDestination *member, bool maker)
+{
+    MakerAnswer answer{destination.configChangeTime, destination.makeAndModel, maker};
+    if (!destination.firstMember.isEmpty()) {
+        if (!member || member->configChangeTime <= 0)
+            return MakerAnswer();
+        answer.member = member->name;
+        answer.memberChangeTime = member->configChangeTime;
+        answer.memberModel = member->makeAndModel;
+    }
+    return answer;
+}
+
+bool keptMakerAnswer(const QString &server, const CupsDestination &destination, const CupsDestination *member,
+                     bool *maker)
+{
+    const MakerAnswer now = answerFor(destination, member, false);
     const QMutexLocker locked(&makerAnswersLock);
     readKeptAnswersLocked();
     const MakerAnswer answer = makerAnswers.value(server).value(destination.name);
     *maker = answer.maker;
-    return answer.configChangeTime > 0 && answer.configChangeTime == destination.configChangeTime
-        && answer.makeAndModel == destination.makeAndModel;
+    return answer.configChangeTime > 0 && answer.configChangeTime == now.configChangeTime
+        && answer.makeAndModel == now.makeAndModel && answer.member == now.member
+        && answer.memberChangeTime == now.memberChangeTime && answer.memberModel == now.memberModel;
 }
 
-// A verdict (true: the maker's, false: not) per queue of the listing; a
-// queue without one has no entry. After a whole listing (queues given) the
-// answers of queues CUPS no longer has go. Then the file, when anything
-// changed.
-void keepMakerAnswers(const QString &server, const QVector<CupsDestination> &decided, const QVector<bool> &verdicts,
+// A verdict per queue of the listing, as answerFor keeps it; a queue without
+// one has no entry. After a whole listing (queues given) the answers of
+// queues CUPS no longer has go. Then the file, when anything changed.
+void keepMakerAnswers(const QString &server, const QVector<QPair<QString, MakerAnswer>> &decided,
                       const QSet<QString> *queues)
 {
     MakerAnswers snapshot;
@@ -72,12 +98,11 @@ void keepMakerAnswers(const QString &server, const QVector<CupsDestination> &dec
         readKeptAnswersLocked();
         QHash<QString, MakerAnswer> &kept = makerAnswers[server];
         bool changed = false;
-        for (int i = 0; i < decided.size(); ++i) {
-            const CupsDestination &destination = decided.at(i);
-            if (destination.configChangeTime > 0)
-                kept.insert(destination.name, {destination.configChangeTime, destination.makeAndModel, verdicts.at(i)});
+        for (const QPair<QString, MakerAnswer> &verdict : decided) {
+            if (verdict.second.configChangeTime > 0)
+                kept.insert(verdict.first, verdict.second);
             else
-                kept.remove(destination.name);
+                kept.remove(verdict.first);
             changed = true;
         }
         for (auto it = kept.begin(); queues && it != kept.end();) {
@@ -105,13 +130,17 @@ void keepMakerAnswers(const QString &server, const QVector<CupsDestination> &dec
 }
 
 // What came of fetching one queue's PPD for the maker test.
-enum class Fetched { NotAsked, Maker, NotMaker, NotPpd, Failed, CopyFailed };
+enum class Fetched { NotAsked, Maker, NotMaker, NotPpd, Refused, Failed, CopyFailed };
 
 Fetched fetchVerdict(CupsAction &action, const QString &queue)
 {
     const QueuePpd queuePpd(action, queue);
-    if (queuePpd.unanswered || queuePpd.refused)
+    if (queuePpd.unanswered)
         return Fetched::Failed;
+    // That queue's alone (a printer an admin put behind a password): nothing
+    // is known of its maker, and the others are read on.
+    if (queuePpd.refused)
+        return Fetched::Refused;
     if (queuePpd.copyFailed)
         return Fetched::CopyFailed;
     // Nothing is known of its maker: no verdict kept, and the queue not
@@ -124,22 +153,26 @@ Fetched fetchVerdict(CupsAction &action, const QString &queue)
 // The PPDs of the queues at those rows, over up to ppdLanes connections at
 // once: the calling thread on the action's own, each other lane in a thread
 // of its own on a connection of the same action (cancel and the deadlines
-// reach them all). Once one cannot be decided the lanes take no more.
+// reach them all). Once one has no answer or its copy is not made the lanes
+// take no more, and after no answer the reads of the others end at once:
+// the listing ends without an answer whatever they bring.
 std::vector<Fetched> fetchVerdicts(CupsAction &action, const CupsDestinations &destinations, const QVector<int> &rows)
 {
     std::vector<Fetched> fetched(size_t(rows.size()), Fetched::NotAsked);
     std::atomic<int> next{0};
     std::atomic<bool> stop{false};
+    const std::shared_ptr<CupsAction::Shared> shared = action.shared();
     const auto lane = [&](CupsAction &cups) {
         for (int at = next++; at < rows.size() && !stop; at = next++) {
             const Fetched verdict = fetchVerdict(cups, destinations.name(rows.at(at)));
             fetched[size_t(at)] = verdict;
             if (verdict == Fetched::Failed || verdict == Fetched::CopyFailed)
                 stop = true;
+            if (verdict == Fetched::Failed)
+                CupsAction::endWaits(shared);
         }
     };
     std::vector<std::thread> others;
-    const std::shared_ptr<CupsAction::Shared> shared = action.shared();
     const std::shared_ptr<const CupsDestinationList> list = action.keptDestinations();
     for (int i = 1; i < qMin(ppdLanes, rows.size()); ++i) {
         // A thread the system will not give: the lanes there are do it all.
@@ -208,25 +241,30 @@ QueueListing MakerQueues::list(CupsAction &action)
     QVector<int> unknown;
     for (int i = 0; i < destinations.count(); ++i) {
         bool maker = false;
-        if (keptMakerAnswer(server, destinations.at(i), &maker))
+        const CupsDestination &destination = destinations.at(i);
+        if (keptMakerAnswer(server, destination, firstMemberOf(destinations, destination), &maker))
             makers[i] = maker;
         else
             unknown.append(i);
     }
 
     const std::vector<Fetched> fetched = fetchVerdicts(action, destinations, unknown);
-    QVector<CupsDestination> decided;
-    QVector<bool> verdicts;
+    QVector<QPair<QString, MakerAnswer>> decided;
     QSet<int> undecided;
     bool failed = false;
     for (int k = 0; k < unknown.size(); ++k) {
         const int row = unknown.at(k);
+        const CupsDestination &destination = destinations.at(row);
         switch (fetched.at(size_t(k))) {
         case Fetched::Maker:
         case Fetched::NotMaker:
             makers[row] = fetched.at(size_t(k)) == Fetched::Maker;
-            decided.append(destinations.at(row));
-            verdicts.append(makers[row]);
+            decided.append({destination.name,
+                            answerFor(destination, firstMemberOf(destinations, destination), makers[row])});
+            break;
+        case Fetched::Refused:
+            listing.refused.append(destination.name);
+            undecided.insert(row);
             break;
         case Fetched::NotPpd:
             undecided.insert(row);
@@ -246,10 +284,12 @@ QueueListing MakerQueues::list(CupsAction &action)
     failed = failed || !action.answered();
     for (int i = 0; i < destinations.count(); ++i)
         listing.names.insert(destinations.name(i));
-    keepMakerAnswers(server, decided, verdicts, failed ? nullptr : &listing.names);
+    keepMakerAnswers(server, decided, failed ? nullptr : &listing.names);
     if (failed)
         return ended();
     for (int i = 0; i < destinations.count(); ++i) {
+        if (undecided.contains(i))
+            listing.undecided.append(destinations.name(i));
         if (!makers.at(i) || undecided.contains(i))
             continue;
         const CupsDestination &destination = destinations.at(i);

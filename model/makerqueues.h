@@ -21,12 +21,17 @@ struct QueueListing
     QStringList queues;
     QHash<QString, QString> deviceUris;
     QSet<QString> names;
+    // Left out of queues, nothing being known of their maker: their PPD was
+    // no printer description, or CUPS refused it (those also in refused).
+    // Asked again at the next listing.
+    QStringList undecided;
+    QStringList refused;
     // The Status words of the queues, when asked with the listing.
     QStringList states;
 
-    // False when CUPS gave no answer, for the list or for a PPD, or refused,
-    // or when a PPD's copy could not be made: the listing says nothing about
-    // the printers then.
+    // False when CUPS gave no answer, for the list or for a PPD, or refused
+    // the list, or when a PPD's copy could not be made: the listing says
+    // nothing about the printers then.
     bool answered() const { return outcome == CupsOutcome::Answered; }
 };
 
@@ -35,11 +40,12 @@ struct QueueListing
 // new or an admin changed it since its last test (its config change time
 // moved, or its model). The PPDs to fetch are fetched a few at once, each on
 // a connection of the action's own. The answers are kept per server, queue,
-// time and model, by whichever thread lists, and across starts in the
-// user's cache folder (MakerAnswerFile); only a whole answer about the PPD
-// is one (a PPD, a 404, a "not modified" to a stamp sent): a queue whose PPD
-// came as anything else is asked again at the next listing, one whose PPD
-// is no printer description is left out meanwhile.
+// time and model (a class's with its first member's, whose PPD it has), by
+// whichever thread lists, and across starts in the user's cache folder
+// (MakerAnswerFile); only a whole answer about the PPD is one (a PPD, a 404,
+// a "not modified" to a stamp sent): a queue whose PPD came as anything else
+// is asked again at the next listing; one whose PPD is no printer
+// description, or was refused, is left out until then, the others listed.
 class MakerQueues
 {
 public:

@@ -148,6 +148,14 @@ void QueuePpd::fetch(CupsAction &action, const QString &queue, PpdStamp known, c
         bytes.clear();
         return;
     }
+    // A refusal of this PPD alone: the action goes on (Apply still runs
+    // lpoptions, a listing reads the other queues).
+    if (answer.refusal != CupsRefusal::None) {
+        refused = true;
+        refusal = answer.refusal;
+        bytes.clear();
+        return;
+    }
     if (answer.status == HTTP_STATUS_OK && answer.tooLarge) {
         notPpd = true;
         bytes.clear();
@@ -209,10 +217,12 @@ QueuePpd::~QueuePpd()
 
 void QueuePpd::takeOutcome(const CupsAction &action)
 {
-    if (action.outcome() == CupsOutcome::Refused)
+    if (action.outcome() == CupsOutcome::Refused) {
         refused = true;
-    else
+        refusal = action.refusal();
+    } else {
         unanswered = true;
+    }
 }
 
 CupsOutcome QueuePpd::outcome() const

@@ -70,7 +70,7 @@ LpoptionsCommand::Outcome LpoptionsCommand::readBack(CupsAction &action, const Q
 }
 
 LpoptionsCommand::Outcome LpoptionsCommand::apply(CupsAction &action, OptionStore &store,
-                                                  const SettingsSnapshot &snapshot)
+                                                  const SettingsSnapshot &snapshot, CupsRefusal *refusal)
 {
     const QString queueName = store.printerName();
     {
@@ -78,8 +78,11 @@ LpoptionsCommand::Outcome LpoptionsCommand::apply(CupsAction &action, OptionStor
         const QueuePpd queuePpd(action, queueName, known);
         if (queuePpd.unanswered)
             return Outcome::Unanswered;
-        if (queuePpd.refused)
+        if (queuePpd.refused) {
+            if (refusal)
+                *refusal = queuePpd.refusal;
             return Outcome::Refused;
+        }
         if (queuePpd.notPpd)
             return Outcome::Unreadable;
         if (queuePpd.copyFailed)

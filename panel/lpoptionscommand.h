@@ -22,7 +22,7 @@ public:
         Unanswered,  // CUPS gave no answer before lpoptions ended well
         Unconfirmed, // lpoptions ended well, but CUPS gave no answer to the read-back
         CopyFailed,  // the PPD's copy could not be made in the temporary folder
-        Refused,     // CUPS refused the PPD's check (the action holds why)
+        Refused,     // CUPS refused the PPD's check
         Unreadable,  // CUPS sent something that is no PPD for the queue
         Changed,     // someone else changed the queue's PPD since the store's copy
     };
@@ -62,6 +62,9 @@ public:
     // lpoptions runs for the action (CupsAction::runPrograms): on its
     // server, within what its programs left of their time, not started once
     // CUPS gave no answer in it; killed at that limit it had no answer from
-    // CUPS. Taken only when the run succeeded too.
-    static Outcome apply(CupsAction &action, OptionStore &store, const SettingsSnapshot &snapshot);
+    // CUPS. Taken only when the run succeeded too. Refused says why in
+    // refusal, when given (a refused PPD is its own answer's, not the
+    // action's).
+    static Outcome apply(CupsAction &action, OptionStore &store, const SettingsSnapshot &snapshot,
+                         CupsRefusal *refusal = nullptr);
 };

@@ -149,6 +149,7 @@ bool PrinterTab::waitingForCups() const
 void PrinterTab::showListing(const QueueListing &listing)
 {
     knownPrinterNames = listing.names;
+    undecidedQueues = listing.undecided;
     pickedPpds.keepOnly(listing.names);
     deviceUris = listing.deviceUris;
     for (const QString &name : listing.queues) {
@@ -202,6 +203,7 @@ bool PrinterTab::reloadPrinters()
 
 bool PrinterTab::reloadPrinters(CupsAction &action)
 {
+    lastListing = action.shared();
     QueueListing listing = MakerQueues::list(action);
     copyFailed = listing.copyFailed;
     if (listing.answered()) {
@@ -266,7 +268,13 @@ void PrinterTab::showNewListing(const QueueListing &listing)
     ++listingsShown;
     cupsRetry->stop();
     refusedListing = false;
-    printerTable->setPlaceholderText(QString());
+    // The queues whose PPD CUPS refused are left out: said quietly where the
+    // table shows it, with no rows, rather than in a box at every start.
+    printerTable->setPlaceholderText(
+        listing.refused.isEmpty()
+            ? QString()
+            : tr("The printer description (PPD file) of %1 could not be read: the printing system (CUPS) refused it.")
+                  .arg(listing.refused.join(QStringLiteral(", "))));
 
     // By name: the rebuilt rows may hold it elsewhere.
     const QString waiting = waitingQueue();
@@ -367,10 +375,12 @@ void PrinterTab::pickRow(CupsAction &action, int row)
         }
         copyFailed = queuePpd.copyFailed;
         pickEnd = queuePpd.outcome();
-    } else if (!queue.isEmpty()) {
-        pickEnd = action.outcome();
+        pickWhy = queuePpd.refusal;
+    } else {
+        if (!queue.isEmpty())
+            pickEnd = action.outcome();
+        pickWhy = action.refusal();
     }
-    pickWhy = action.refusal();
     if (!currentOptionStore)
         rootWarningLabel->hide();
     // Pages and a running pass may still point into it: freed later.

@@ -81,6 +81,11 @@ public:
     CupsRefusal listingRefusal() const { return refusedWhy; }
     // Whether the table lists the queue now.
     bool listsQueue(const QString &queue) const;
+    // The last listing shown left queues out that it could not decide (their
+    // PPD refused, or no printer description): a later action lists again.
+    bool leftQueuesUndecided() const { return !undecidedQueues.isEmpty(); }
+    // reloadPrinters ran in that action.
+    bool listedIn(const CupsAction &action) const { return lastListing.lock() == action.shared(); }
     // Picks the queue's row as a click does: its PPD read afresh.
     void pickQueue(const QString &queue);
     // True when an installable option differs from its stored value.
@@ -160,6 +165,8 @@ private:
     QHash<QString, QString> installedSnapshot;
     // Device URIs of the listed queues, from the last listing.
     QHash<QString, QString> deviceUris;
+    QStringList undecidedQueues;
+    std::weak_ptr<CupsAction::Shared> lastListing;
     // The PPDs of the queues picked last: a switch back fetches none that
     // did not change.
     PickedPpds pickedPpds;

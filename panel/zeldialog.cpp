@@ -333,6 +333,14 @@ bool ZelDialog::checkInstalledPrinters(CupsAction &action)
     return true;
 }
 
+void ZelDialog::listUndecidedAgain(CupsAction &action)
+{
+    // Once per pick, not at every option change: a queue refused for good
+    // would cost each change a listing.
+    if (printerTab->leftQueuesUndecided() && !printerTab->listedIn(action) && action.answered())
+        printerTab->reloadPrinters(action);
+}
+
 void ZelDialog::dropVanishedSelection()
 {
     unselectPrinters();
@@ -477,7 +485,9 @@ bool ZelDialog::writeTolpoptions(CupsAction &action)
     }
 
     const SettingsSnapshot *snapshot = optionCollector->collect();
-    const LpoptionsCommand::Outcome outcome = LpoptionsCommand::apply(action, *currentOptionStore, *snapshot);
+    CupsRefusal refusal = CupsRefusal::None;
+    const LpoptionsCommand::Outcome outcome =
+        LpoptionsCommand::apply(action, *currentOptionStore, *snapshot, &refusal);
     // The settings file holds what the queue took, or what waits for the
     // next Apply when CUPS could not be asked: it is written once the outcome
     // is known, and not at all when the queue refused the settings.
@@ -505,7 +515,7 @@ bool ZelDialog::writeTolpoptions(CupsAction &action)
         showPpdCopyFailed();
         break;
     case LpoptionsCommand::Outcome::Refused:
-        showCupsRefused(action.refusal(), fileWritten);
+        showCupsRefused(refusal, fileWritten);
         break;
     case LpoptionsCommand::Outcome::Unreadable:
         showPpdUnreadable(queueName, tr("The printing system sent something that is not a printer description.")
@@ -756,6 +766,7 @@ void ZelDialog::printerChanged(int row, int column, int previousRow, int previou
     if (!cfgExists(currentOptionStore->printerName()))
         writeTolpoptions(action);
     setConstraints();
+    listUndecidedAgain(action);
 
     // OK, Apply and "Save As..." stay as the pass left them: enabling them
     // here would let a conflicting set be applied right after the change.

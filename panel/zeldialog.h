@@ -49,6 +49,10 @@ public:
     // the action of what the user does now, or in one of its own.
     bool checkInstalledPrinters();
     bool checkInstalledPrinters(CupsAction &action);
+    // At the end of a pick, in its action: while the last listing left
+    // queues out undecided, the printers are listed again (unless the action
+    // did already), so one whose PPD now answers right shows.
+    void listUndecidedAgain(CupsAction &action);
     void updateTabEnabled(Tab *page);
     // The names of all CUPS destinations (CUPS's own queues and classes, not
     // printers found on the network); answered, when given, is set to false

@@ -566,6 +566,10 @@
         <source>Listing the printers...</source>
         <translation>Drucker werden aufgelistet...</translation>
     </message>
+    <message>
+        <source>The printer description (PPD file) of %1 could not be read: the printing system (CUPS) refused it.</source>
+        <translation>Die Druckerbeschreibung (PPD-Datei) von %1 konnte nicht gelesen werden: Das Drucksystem (CUPS) hat sie abgelehnt.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileDialog</name>

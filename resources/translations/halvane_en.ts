@@ -566,6 +566,10 @@
         <source>Listing the printers...</source>
         <translation>Listing the printers...</translation>
     </message>
+    <message>
+        <source>The printer description (PPD file) of %1 could not be read: the printing system (CUPS) refused it.</source>
+        <translation>The printer description (PPD file) of %1 could not be read: the printing system (CUPS) refused it.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileDialog</name>

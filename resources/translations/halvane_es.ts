@@ -566,6 +566,10 @@
         <source>Listing the printers...</source>
         <translation>Buscando las impresoras...</translation>
     </message>
+    <message>
+        <source>The printer description (PPD file) of %1 could not be read: the printing system (CUPS) refused it.</source>
+        <translation>No se ha podido leer la descripción de impresora (archivo PPD) de %1: el sistema de impresión (CUPS) la ha rechazado.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileDialog</name>

@@ -566,6 +566,10 @@
         <source>Listing the printers...</source>
         <translation>Recherche des imprimantes...</translation>
     </message>
+    <message>
+        <source>The printer description (PPD file) of %1 could not be read: the printing system (CUPS) refused it.</source>
+        <translation>La description d&apos;imprimante (fichier PPD) de %1 n&apos;a pas pu être lue&#xa0;: le système d&apos;impression (CUPS) l&apos;a refusée.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileDialog</name>

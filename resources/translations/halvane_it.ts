@@ -566,6 +566,10 @@
         <source>Listing the printers...</source>
         <translation>Ricerca delle stampanti in corso...</translation>
     </message>
+    <message>
+        <source>The printer description (PPD file) of %1 could not be read: the printing system (CUPS) refused it.</source>
+        <translation>Non è stato possibile leggere la descrizione della stampante (file PPD) di %1: il sistema di stampa (CUPS) l&apos;ha rifiutata.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileDialog</name>

@@ -566,6 +566,10 @@
         <source>Listing the printers...</source>
         <translation>A listar as impressoras...</translation>
     </message>
+    <message>
+        <source>The printer description (PPD file) of %1 could not be read: the printing system (CUPS) refused it.</source>
+        <translation>Não foi possível ler a descrição de impressora (ficheiro PPD) de %1: o sistema de impressão (CUPS) recusou-a.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileDialog</name>

@@ -6,9 +6,9 @@
 # at a PPD keeps its client waiting, and
 # the server gets nothing from its request line on; a relay started on the
 # port of one just stopped serves; each bad answer is what it says, an
-# endless IPP answer among them, and only for the request named. Then the
-# TLS front: lpstat and lpoptions get through it encrypted, a plain request
-# gets 426.
+# endless IPP answer among them, and only for the request named, a listing
+# that names a printer twice among them. Then the TLS front: lpstat and
+# lpoptions get through it encrypted, a plain request gets 426.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 failures=0
@@ -256,6 +256,16 @@ fi
 if start_relay --bad ipp:CUPS-Get-Printers=status:403; then
   CUPS_SERVER=127.0.0.1:$relay_port lpstat -p >/dev/null 2>&1 && fail "lpstat -p went through a listing answered 403"
   grep -qx "BAD status:403" "$work/count" || fail "the listing's 403 was not counted: $(cat "$work/count")"
+fi
+# A listing that names the queue twice, the second time with another
+# device; the other printers as they were.
+if start_relay --bad "ipp:CUPS-Get-Printers=double:$queue"; then
+  devices=$(CUPS_SERVER=127.0.0.1:$relay_port LC_ALL=C lpstat -v 2>&1)
+  direct_devices=$(LC_ALL=C lpstat -v 2>&1)
+  [ "$(echo "$devices" | grep -F "device for $queue:")" = "device for $queue: /dev/null"$'\n'"device for $queue: /double" ] \
+    || fail "--bad ipp:CUPS-Get-Printers=double:$queue listed: $devices"
+  [ "$(echo "$devices" | grep -vF "device for $queue:")" = "$(echo "$direct_devices" | grep -vF "device for $queue:")" ] \
+    || fail "the other printers behind double:$queue differ from them direct"
 fi
 stop_relay
 

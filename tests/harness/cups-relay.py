@@ -41,7 +41,10 @@ of its output and runs until killed.
                                    TLS, a 3xx points elsewhere), the
                                    connection kept;
                     junk           200 with a body of text that is neither
-                                   IPP nor a PPD.
+                                   IPP nor a PPD;
+                    double:NAME    an IPP answer with the attributes of the
+                                   printer NAME twice, the second time with
+                                   the device URI "file:/double".
                   cupsd still gets the request and answers it; what the
                   client gets is made from that answer. Repeatable.
   --count FILE    appends a line per request line the client sends (method
@@ -87,9 +90,11 @@ class Bad:
         which, _, how = text.partition("=")
         self.text = text
         self.how, _, argument = how.partition(":")
-        if self.how not in ("cut", "lie", "chunked-cut", "swell", "ipp-swell", "dribble", "status", "junk"):
+        if self.how not in ("cut", "lie", "chunked-cut", "swell", "ipp-swell", "dribble", "status", "junk",
+                            "double"):
             raise ValueError("unknown answer: " + how)
-        self.number = float(argument) if argument else 0.0
+        self.name = argument.encode("utf-8") if self.how == "double" else b""
+        self.number = float(argument) if argument and self.how != "double" else 0.0
         self.kind, _, name = which.partition(":")
         if self.kind == "ppd":
             self.path = "/printers/" + name + ".ppd"
@@ -266,6 +271,51 @@ class ResponseReader:
         return lines, body, code
 
 
+def doubled(body, name):
+    """The IPP message with the printer group that names the printer twice,
+    the copy's device-uri "file:/double"; as it was when no group does."""
+    at = 8  # version, status, request id
+    groups = []  # (tag, start, end) of each group, its tag byte included
+    while at < len(body):
+        tag = body[at]
+        if tag == 0x03:  # end of the attributes
+            break
+        if tag < 0x10:
+            groups.append([tag, at, None])
+            at += 1
+            continue
+        length = int.from_bytes(body[at + 1:at + 3], "big")
+        at += 3 + length
+        length = int.from_bytes(body[at:at + 2], "big")
+        at += 2 + length
+        if groups:
+            groups[-1][2] = at
+    for tag, start, end in groups:
+        if tag != 0x04 or end is None:
+            continue
+        group = body[start:end]
+        attributes = []
+        at = 1
+        while at < len(group):
+            value_tag = group[at]
+            length = int.from_bytes(group[at + 1:at + 3], "big")
+            attribute_name = group[at + 3:at + 3 + length]
+            at += 3 + length
+            length = int.from_bytes(group[at:at + 2], "big")
+            attributes.append((value_tag, attribute_name, group[at + 2:at + 2 + length]))
+            at += 2 + length
+        if (0x42, b"printer-name", name) not in attributes:
+            continue
+        copy = bytes([0x04])
+        for value_tag, attribute_name, value in attributes:
+            if attribute_name == b"device-uri":
+                value = b"file:/double"
+            copy += (bytes([value_tag]) + len(attribute_name).to_bytes(2, "big") + attribute_name
+                     + len(value).to_bytes(2, "big") + value)
+        return body[:end] + copy + body[end:]
+    return body
+
+
 def head_with(lines, drop, add):
     """The head's lines less the named fields, with the given lines added."""
     kept = [lines[0]] + [line for line in lines[1:] if line.partition(b":")[0].strip().lower() not in drop]
@@ -421,6 +471,9 @@ class Connection:
             head = b"HTTP/1.1 %d %s\r\nContent-Type: text/plain\r\nContent-Length: %d\r\n" % (
                 number, REASONS.get(number, "Status").encode("ascii"), len(text))
             return self.pass_on(head + b"\r\n".join(extra) + (b"\r\n" if extra else b"") + b"\r\n" + text)
+        if bad.how == "double":
+            body = doubled(body, bad.name)
+            return self.pass_on(head_with(lines, framing, [b"Content-Length: %d" % len(body)]) + body)
         # junk
         ok_lines = [b"HTTP/1.1 200 OK"] + lines[1:]
         return self.pass_on(head_with(ok_lines, framing, [b"Content-Length: %d" % len(JUNK)]) + JUNK)

@@ -19,6 +19,12 @@ MakerAnswers sample()
     answers[QStringLiteral("127.0.0.1:631")].insert(QStringLiteral("Bü$;&|()*ro"),
                                                     {1700000001, QStringLiteral("Acme\tLaser\n100 %41"), false});
     answers[QStringLiteral("/run/cups/cups.sock:0")].insert(QStringLiteral("Office"), {1700000002, QString(), true});
+    // A class, with its first member's name, time and model.
+    MakerAnswer ofClass(1700000003, QStringLiteral("Local Printer Class"), true);
+    ofClass.member = QStringLiteral("Bü$;&|()*ro");
+    ofClass.memberChangeTime = 1700000004;
+    ofClass.memberModel = QStringLiteral("Quorvan\tOffice 4020");
+    answers[QStringLiteral("127.0.0.1:631")].insert(QStringLiteral("Klasse"), ofClass);
     return answers;
 }
 
@@ -41,7 +47,8 @@ bool same(const MakerAnswers &one, const MakerAnswers &other)
         for (auto queue = server->constBegin(); queue != server->constEnd(); ++queue) {
             const MakerAnswer answer = theirs.value(queue.key());
             if (answer.configChangeTime != queue->configChangeTime || answer.makeAndModel != queue->makeAndModel
-                || answer.maker != queue->maker)
+                || answer.maker != queue->maker || answer.member != queue->member
+                || answer.memberChangeTime != queue->memberChangeTime || answer.memberModel != queue->memberModel)
                 return false;
         }
     }
@@ -113,7 +120,7 @@ private slots:
         else if (damage == QLatin1String("extra field"))
             bytes = sealed(body + "127.0.0.1%3A631\tNew\t1700000003\tModel\t1\tmore\n");
         else if (damage == QLatin1String("version"))
-            bytes = sealed(body.replace("answers 1\n", "answers 2\n"));
+            bytes = sealed(body.replace("answers 2\n", "answers 3\n"));
         else if (damage == QLatin1String("huge"))
             bytes = sealed(body + QByteArray(int(MakerAnswerFile::readCap), '#') + '\n');
         QVERIFY(QFile::remove(path));

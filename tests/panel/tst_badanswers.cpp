@@ -6,7 +6,8 @@
 // front). Each ends in its outcome (no answer, refused, no printer
 // description): nothing kept or shown from a broken answer, nothing the user
 // stored lost, no copy left in the temporary folder, memory bounded, and the
-// user told what happened.
+// user told what happened. A refusal of one printer's PPD is that printer's
+// alone (a real one too: cupsd asking a password for one queue).
 #include "boxrecorder.h"
 #include "cupsaction.h"
 #include "cupsdestinations.h"
@@ -14,12 +15,14 @@
 #include "generaltab.h"
 #include "harnessserver.h"
 #include "lpadmin.h"
+#include "makeranswerfile.h"
 #include "makerqueues.h"
 #include "memorywatch.h"
 #include "outcomename.h"
 #include "owncups.h"
 #include "paneldriver.h"
 #include "printertab.h"
+#include "printertable.h"
 #include "queuedefaults.h"
 #include "queueppd.h"
 #include "sessionstate.h"
@@ -73,6 +76,12 @@ QString refusedApply(const QString &why)
 {
     return QStringLiteral("Error|Error: The printing system (CUPS) refused the request. %1 %2").arg(why, notTaken);
 }
+QString refusedQuietly(const QString &queue)
+{
+    return QStringLiteral("The printer description (PPD file) of %1 could not be read: the printing system (CUPS) "
+                          "refused it.")
+        .arg(queue);
+}
 QString queueChanged(const QString &queue)
 {
     return QStringLiteral("Error|Error: The printer %1 was changed in the printing system since its settings were "
@@ -92,6 +101,8 @@ private:
     HarnessServer relay;
     QTemporaryDir copies;
     bool officeChanged = false;
+    // The cupsd's configuration as it was before a test restricted a queue.
+    QByteArray unrestricted;
 
     // The relay in front of the cupsd with those bad answers, on the port of
     // the relay before when asked (a server that answers well again), and
@@ -110,6 +121,19 @@ private:
     // What CUPS holds for the queue's Duplex, asked of cupsd itself.
     static QString heldDuplex() { return paneldriver::queueDefaults(officeQueue).value(QStringLiteral("Duplex")); }
     QString cupsPpd(const QString &queue) const { return cups.dir + QStringLiteral("/etc/ppd/") + queue + QStringLiteral(".ppd"); }
+    // The queue behind a password, as an admin puts it there: its PPD asks
+    // for one, while IPP on "/" stays open, so it is still CUPS's queue.
+    bool restrictQueue(const QString &queue)
+    {
+        QFile conf(cups.dir + QStringLiteral("/cupsd.conf"));
+        if (!conf.open(QIODevice::ReadWrite))
+            return false;
+        unrestricted = conf.readAll();
+        conf.write("DefaultAuthType Basic\n<Location /printers/" + queue.toUtf8()
+                   + ">\n  AuthType Basic\n  Require user @SYSTEM\n  Order allow,deny\n  Allow all\n</Location>\n");
+        conf.close();
+        return cups.restart();
+    }
 
 private slots:
     void initTestCase()
@@ -129,6 +153,14 @@ private slots:
         relay.stop();
         cupsSetServer(cups.server.constData());
         CupsAction::limitAnswerTime(0);
+        if (!unrestricted.isEmpty()) {
+            QFile conf(cups.dir + QStringLiteral("/cupsd.conf"));
+            QVERIFY(conf.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            conf.write(unrestricted);
+            conf.close();
+            unrestricted.clear();
+            QVERIFY2(cups.restart(), cups.whyNot.constData());
+        }
         if (officeChanged) {
             lpadmin::run({QStringLiteral("-x"), officeQueue});
             QVERIFY(lpadmin::withPpd(officeQueue, QStringLiteral("cups-office.ppd")));
@@ -184,6 +216,7 @@ private slots:
         QString got;
         CupsRefusal why = CupsRefusal::None;
         bool kept = false;
+        bool actionAnswered = false;
         QStringList copiesWhileReading;
         std::unique_ptr<QThread> asker(QThread::create([&]() {
             CupsAction action(CupsAction::userAction, server);
@@ -191,12 +224,14 @@ private slots:
                 const QueueListing found = MakerQueues::list(action);
                 got = outcomeName(found.outcome);
                 kept = !found.queues.isEmpty();
+                why = found.refusal;
             } else {
                 const QueuePpd copy(action, officeQueue);
                 got = outcomeName(copy.outcome());
                 kept = copy.ppd;
+                why = copy.refusal;
             }
-            why = action.refusal();
+            actionAnswered = action.answered();
         }));
         asker->start();
         qint64 growth = 0;
@@ -208,6 +243,9 @@ private slots:
                  qPrintable(QStringLiteral("grew by %1 MB").arg(growth >> 20)));
         QCOMPARE(got, outcome);
         QCOMPARE(int(why), refusal);
+        // A PPD refused or not a printer description is that answer's
+        // outcome: the action goes on (an Apply still runs lpoptions).
+        QCOMPARE(actionAnswered, listing ? outcome == QLatin1String("answered") : outcome != QLatin1String("no answer"));
         QVERIFY2(!kept, "something was kept from a bad answer");
         QCOMPARE(copiesWhileReading, QStringList());
         QCOMPARE(copiesLeft(), QStringList());
@@ -366,11 +404,12 @@ private slots:
         }
     }
 
-    // The start against a listing that goes wrong: a refusal is said as
-    // such, and not asked again every few seconds; a dribble or a cut PPD is
-    // no answer, asked again; a PPD that is no printer description leaves its
-    // queue out without a word. What no whole answer decided is asked again
-    // at the next listing.
+    // The start against a listing that goes wrong: a refusal of the listing
+    // is said as such, and not asked again every few seconds; a dribble or a
+    // cut PPD is no answer, asked again; a PPD refused, or one that is no
+    // printer description, leaves its queue out without a box, the others
+    // listed. What no whole answer decided is asked again at the next
+    // listing.
     void startBehindABadListing_data()
     {
         QTest::addColumn<QString>("bad");
@@ -383,7 +422,7 @@ private slots:
                                      << QStringList{refusedListing(notAllowed)} << false;
         QTest::newRow("listing dribbled") << QStringLiteral("ipp:CUPS-Get-Printers=dribble:0.05")
                                           << QStringList{unreachableAtStart} << true;
-        QTest::newRow("a PPD 401") << ppd + "status:401" << QStringList{refusedListing(password)} << false;
+        QTest::newRow("a PPD 401") << ppd + "status:401" << QStringList() << false;
         QTest::newRow("a PPD cut short") << ppd + "cut:1970" << QStringList{unreachableAtStart} << true;
         QTest::newRow("a PPD of junk") << ppd + "junk" << QStringList() << false;
         QTest::newRow("a PPD unmodified to no stamp") << ppd + "status:304" << QStringList{unreachableAtStart} << true;
@@ -412,6 +451,93 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(paneldriver::listedPrinters(dialog), QStringList({colorQueue, officeQueue}),
                                   PrinterTab::cupsRetryMs * 5);
         QCOMPARE(recorder.boxes, boxes);
+    }
+
+    // A queue left out at the start, its PPD junk or refused, shows at the
+    // next pick of another queue once its PPD answers right, in the same
+    // window and without a box.
+    void pickListsAQueueLeftOut_data()
+    {
+        QTest::addColumn<QString>("bad");
+        QTest::newRow("junk") << QStringLiteral("junk");
+        QTest::newRow("401") << QStringLiteral("status:401");
+    }
+    void pickListsAQueueLeftOut()
+    {
+        QFETCH(QString, bad);
+        QVERIFY2(session.freshUser(), session.whyNot());
+        useRelay({QStringLiteral("ppd:") + officeQueue + QLatin1Char('=') + bad});
+        BoxRecorder recorder;
+        ZelDialog dialog;
+        dialog.show();
+        QCOMPARE(paneldriver::listedPrinters(dialog), QStringList{colorQueue});
+        useRelay({}, true);
+        QVERIFY(paneldriver::clickPrinter(dialog, colorQueue));
+        QCOMPARE(paneldriver::listedPrinters(dialog), QStringList({colorQueue, officeQueue}));
+        QCOMPARE(paneldriver::pickedPrinter(dialog), paneldriver::pickedShowing(colorQueue));
+        QCOMPARE(recorder.boxes, QStringList());
+    }
+
+    // One printer behind a password on a real cupsd, as an admin restricts
+    // it (IPP on "/" open, its PPD asking a password): a start lists the
+    // others without a box and says quietly which it could not read, keeps
+    // no verdict on it (the next start asks again), and an Apply of another
+    // queue is taken; a start that still holds its verdict from before lists
+    // it, and its pick says why it cannot be read.
+    void onePrinterBehindAPassword()
+    {
+        QVERIFY2(session.freshUser(), session.whyNot());
+        cupsSetServer(cups.server.constData());
+        {
+            ZelDialog dialog;
+            dialog.show();
+            QCOMPARE(paneldriver::listedPrinters(dialog), QStringList({colorQueue, officeQueue}));
+        }
+        QVERIFY2(restrictQueue(officeQueue), cups.whyNot.constData());
+        BoxRecorder recorder;
+        {
+            MakerQueues::forgetAnswers();
+            ZelDialog dialog;
+            dialog.show();
+            QCOMPARE(paneldriver::listedPrinters(dialog), QStringList({colorQueue, officeQueue}));
+            QVERIFY(paneldriver::clickPrinter(dialog, officeQueue));
+            QCOMPARE(recorder.boxes, QStringList{unreadable(officeQueue, password)});
+            QCOMPARE(paneldriver::pickedPrinter(dialog), paneldriver::pickedShowing(QString()));
+        }
+
+        // A first start: nothing kept from before.
+        DialogSession::forgetState();
+        recorder.boxes.clear();
+        ZelDialog dialog;
+        dialog.show();
+        QCOMPARE(paneldriver::listedPrinters(dialog), QStringList{colorQueue});
+        QCOMPARE(recorder.boxes, QStringList());
+        QCOMPARE(dialog.printerTab->findChild<PrinterTable *>()->placeholderText(), refusedQuietly(officeQueue));
+        const QHash<QString, MakerAnswer> kept =
+            MakerAnswerFile::read(MakerAnswerFile::path()).value(CupsServer::current().key());
+        QCOMPARE(kept.keys(), QStringList{colorQueue});
+        QVERIFY(paneldriver::choosePrinterAndPage(dialog, colorQueue, dialog.generalTab));
+        paneldriver::clickChoice(dialog.generalTab->duplexGroup, QStringLiteral("Duplex"), QStringLiteral("DuplexTumble"));
+        dialog.buttonBox->button(QDialogButtonBox::Apply)->click();
+        QCOMPARE(recorder.boxes, QStringList{applied});
+        QCOMPARE(paneldriver::queueDefaults(colorQueue).value(QStringLiteral("Duplex")), QStringLiteral("DuplexTumble"));
+    }
+
+    // A listing that names a printer twice shows it once, as its first
+    // naming gives it, and it is picked as any other.
+    void listingThatNamesAPrinterTwice()
+    {
+        QVERIFY2(session.freshUser(), session.whyNot());
+        useRelay({QStringLiteral("ipp:CUPS-Get-Printers=double:") + officeQueue});
+        BoxRecorder recorder;
+        ZelDialog dialog;
+        dialog.show();
+        QCOMPARE(paneldriver::listedPrinters(dialog), QStringList({colorQueue, officeQueue}));
+        const QTableWidget *table = paneldriver::printerTable(dialog);
+        QCOMPARE(table->item(paneldriver::printerRow(dialog, officeQueue), 1)->text(), QStringLiteral("file:/dev/null"));
+        QVERIFY(paneldriver::clickPrinter(dialog, officeQueue));
+        QCOMPARE(paneldriver::pickedPrinter(dialog), paneldriver::pickedShowing(officeQueue));
+        QCOMPARE(recorder.boxes, QStringList());
     }
 
     // An option change and an Apply against a server that dribbles the

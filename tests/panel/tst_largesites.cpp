@@ -2,11 +2,13 @@
 // counted in requests on a cupsd of this test's own behind the test relay:
 // the maker test's answers kept across starts (a new start asks no PPD of
 // a queue nobody changed; one changed is asked again; a cache file found
-// damaged is asked around), the PPDs a listing must fetch fetched a few at
-// once, a bad answer among them ending the listing as any other, and a
-// switch back to a queue picked before asking with its stamp.
+// damaged is asked around; a class's follows its first member), the PPDs
+// a listing must fetch fetched a few at once, a bad answer among them taken
+// as it would be alone (one without an answer ending the others' reads at
+// once), and a switch back to a queue picked before asking with its stamp.
 #include "boxrecorder.h"
 #include "cupsaction.h"
+#include "cupsdestinations.h"
 #include "dialogsession.h"
 #include "harnessserver.h"
 #include "koption.h"
@@ -21,6 +23,8 @@
 #include "processrunner.h"
 #include "zeldialog.h"
 
+#include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -33,6 +37,8 @@ const QStringList makerNames = {QStringLiteral("Site_1"), QStringLiteral("Site_2
                                 QStringLiteral("Site_4"), QStringLiteral("Site_5"), QStringLiteral("Site_6"),
                                 QStringLiteral("Site_7"), QStringLiteral("Site_8")};
 const QString otherMaker = QStringLiteral("Site_Acme");
+// A class of two of them, made by the tests that need it.
+const QString className = QStringLiteral("Klasse");
 
 QStringList queueSpecs()
 {
@@ -65,6 +71,7 @@ private:
     QString countPath;
     QString mostOpenPath;
     QStringList changed;
+    bool classMade = false;
 
     // The relay in front of the cupsd, each answer held a little so that the
     // PPDs fetched at once overlap, counting requests and the connections
@@ -119,6 +126,16 @@ private:
         return statuses;
     }
     int accessMark() const { return fileLines(cups.dir + QStringLiteral("/log/access_log")).size(); }
+    // The class of those members, in that order: its PPD is the first's.
+    bool makeClass(const QStringList &members)
+    {
+        classMade = true;
+        for (const QString &member : members) {
+            if (!lpadmin::run({QStringLiteral("-p") + member, QStringLiteral("-c") + className}))
+                return false;
+        }
+        return true;
+    }
 
 private slots:
     void initTestCase()
@@ -144,6 +161,9 @@ private slots:
         DialogSession::forgetState();
         relay.stop();
         cupsSetServer(cups.server.constData());
+        if (classMade)
+            QVERIFY(lpadmin::run({QStringLiteral("-x"), className}));
+        classMade = false;
         for (const QString &queue : qAsConst(changed))
             QVERIFY(lpadmin::withPpd(queue, queue == otherMaker ? QStringLiteral("cups-generic.ppd")
                                                           : QStringLiteral("cups-office.ppd")));
@@ -238,30 +258,33 @@ private slots:
     }
 
     // A bad answer to one PPD while the others are fetched beside it: the
-    // listing ends with that answer's outcome, as it would alone; what came
-    // whole is kept, and the next listing asks only what was not decided.
+    // listing takes it as it would alone (no answer ends the listing; a
+    // refusal or a PPD that is no printer description leaves that queue
+    // out, the others listed); what came whole is kept, and the next listing
+    // asks only what was not decided.
     void badAnswerAmongThoseFetchedAtOnce_data()
     {
         QTest::addColumn<QString>("bad");
         QTest::addColumn<QString>("outcome");
-        QTest::addColumn<int>("refusal");
+        QTest::addColumn<bool>("refused");
         const QString ppd = QStringLiteral("ppd:") + makerNames.at(4) + QLatin1Char('=');
-        QTest::newRow("cut short") << ppd + "cut:1970" << "no answer" << int(CupsRefusal::None);
-        QTest::newRow("refused") << ppd + "status:403" << "refused" << int(CupsRefusal::NotAllowed);
-        QTest::newRow("junk") << ppd + "junk" << "answered" << int(CupsRefusal::None);
+        QTest::newRow("cut short") << ppd + "cut:1970" << "no answer" << false;
+        QTest::newRow("refused") << ppd + "status:403" << "answered" << true;
+        QTest::newRow("junk") << ppd + "junk" << "answered" << false;
     }
     void badAnswerAmongThoseFetchedAtOnce()
     {
         QFETCH(QString, bad);
         QFETCH(QString, outcome);
-        QFETCH(int, refusal);
+        QFETCH(bool, refused);
         CupsAction::limitAnswerTime(3000);
         useRelay({bad});
         CupsAction action;
         const QueueListing listing = MakerQueues::list(action);
         CupsAction::limitAnswerTime(0);
         QCOMPARE(outcomeName(listing.outcome), outcome);
-        QCOMPARE(int(listing.refusal), refusal);
+        QCOMPARE(int(listing.refusal), int(CupsRefusal::None));
+        QCOMPARE(listing.refused, refused ? QStringList{makerNames.at(4)} : QStringList());
         QStringList withoutBad = makerNames;
         withoutBad.removeAt(4);
         QCOMPARE(listing.queues, listing.answered() ? withoutBad : QStringList());
@@ -286,6 +309,84 @@ private slots:
         MakerQueues::forgetAnswers();
         QCOMPARE(listOnce().queues, makerNames);
         QCOMPARE(ppdsAsked(), QStringList());
+    }
+
+    // One PPD cut short while another is dribbled beside it: the listing
+    // ends without an answer at once, not at the dribble's deadline.
+    void laneWithoutAnswerEndsTheOthers()
+    {
+        useRelay({QStringLiteral("ppd:") + makerNames.at(0) + QStringLiteral("=dribble:0.5"),
+                  QStringLiteral("ppd:") + makerNames.at(1) + QStringLiteral("=cut:1970")});
+        QElapsedTimer clock;
+        clock.start();
+        const QueueListing listing = listOnce();
+        const qint64 took = clock.elapsed();
+        QCOMPARE(outcomeName(listing.outcome), QStringLiteral("no answer"));
+        QVERIFY2(took < CupsAction::userAction.answerMs / 4, qPrintable(QStringLiteral("%1 ms").arg(took)));
+    }
+
+    // A class's PPD is its first member's, so its kept verdict follows that
+    // member: once the member gets another PPD, the next start lists the
+    // class as a start without kept answers does.
+    void classFollowsItsFirstMember_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("newPpd");
+        QTest::newRow("the maker's member becomes another's") << makerNames.at(0) << otherMaker << "cups-generic.ppd";
+        QTest::newRow("another's member becomes the maker's") << otherMaker << makerNames.at(0) << "cups-office.ppd";
+    }
+    void classFollowsItsFirstMember()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, newPpd);
+        QVERIFY(makeClass({first, second}));
+        useRelay();
+        QCOMPARE(listOnce().queues.contains(className), first != otherMaker);
+        changed = QStringList{first};
+        QVERIFY(lpadmin::withPpd(first, newPpd));
+
+        useRelay();
+        MakerQueues::forgetAnswers();
+        const QStringList later = listOnce().queues;
+        QCOMPARE(later.contains(className), first == otherMaker);
+        MakerQueues::forgetAnswers();
+        QVERIFY(QFile::remove(MakerAnswerFile::path()));
+        QCOMPARE(later, listOnce().queues);
+    }
+
+    // A cache file of the format before classes held their first member:
+    // its queues' lines still hold, a class's line is no answer and the
+    // class is asked again.
+    void olderClassLineIsAskedAgain()
+    {
+        QVERIFY(makeClass({otherMaker, makerNames.at(0)}));
+        useRelay();
+        CupsAction action;
+        const CupsDestinations destinations(action);
+        QVERIFY(destinations.answered());
+        // Both taken for the maker's: the class wrongly, as a file of then
+        // could hold it.
+        QByteArray body = "halvane maker answers 1\n";
+        for (const QString &name : {className, makerNames.at(1)}) {
+            const CupsDestination *destination = destinations.find(name);
+            QVERIFY(destination);
+            body += CupsServer::current().key().toUtf8().toPercentEncoding() + '\t' + name.toUtf8().toPercentEncoding()
+                + '\t' + QByteArray::number(qlonglong(destination->configChangeTime)) + '\t'
+                + destination->makeAndModel.toUtf8().toPercentEncoding() + "\t1\n";
+        }
+        QFile file(MakerAnswerFile::path());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(body + "sha256 " + QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex() + '\n');
+        file.close();
+
+        useRelay();
+        MakerQueues::forgetAnswers();
+        const QueueListing listing = listOnce();
+        QVERIFY(!listing.queues.contains(className));
+        QVERIFY(listing.queues.contains(makerNames.at(1)));
+        QVERIFY(!ppdsAsked().contains(makerNames.at(1)));
     }
 
     // The window's start lists from the kept answers too: a second panel
