@@ -72,9 +72,8 @@ private:
     QSize bodyRoom;
 };
 
-// Fits the dialog before Qt places it at a show (a filter sees the show
-// before QDialog centres the window over its parent), and again once a
-// window manager's frame is known.
+// Fits and places the dialog at a show (a filter sees the show before
+// QDialog would centre it), and again once a window manager's frame is known.
 class DialogFit : public QObject
 {
 public:
@@ -92,15 +91,35 @@ protected:
     {
         if (event->type() == QEvent::Show && !event->spontaneous()) {
             fit();
+            place();
         } else if (event->type() == QEvent::Move && dialog->isVisible() && dialog->windowHandle()
                    && dialog->windowHandle()->frameMargins() != fittedFrame) {
             fit();
-            ScreenFit::moveInside(dialog);
+            place();
         }
         return false;
     }
 
 private:
+    // Centred over its parent's window (without one, in the available area)
+    // and within that area, the frame as far as it is known. Never from
+    // where the dialog is said to stand: while a window manager frames it,
+    // that can be the screen's corner. The move leaves the place explicit,
+    // so QDialog's own centring, which guesses the frame, stays out.
+    void place()
+    {
+        QScreen *screen = ScreenFit::screenOf(dialog);
+        if (!screen)
+            return;
+        const QRect area = screen->availableGeometry();
+        const QWidget *parent = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+        const QPoint centre = parent && parent->isVisible() ? parent->geometry().center() : area.center();
+        const QRect outer = dialog->frameGeometry();
+        const QPoint corner = centre - dialog->rect().center() - (dialog->geometry().topLeft() - outer.topLeft());
+        dialog->move(qBound(area.left(), corner.x(), area.right() + 1 - outer.width()),
+                     qBound(area.top(), corner.y(), area.bottom() + 1 - outer.height()));
+    }
+
     void fit()
     {
         const QSize room = ScreenFit::room(dialog, &fittedFrame);

@@ -37,7 +37,9 @@ public:
     // the buttons below it. From then on the dialog fits the screen it opens
     // on whenever it is shown, and again once a window manager's frame is
     // known: a size it fixed for itself, its minimum, or with a fixed-size
-    // layout its content, bounded by the room. The layout must have no
+    // layout its content, bounded by the room; and each time it is placed
+    // over its parent's window (without a parent, in the middle of the
+    // available area), within the available area. The layout must have no
     // parent yet; the dialog must have no layout yet.
     static QScrollArea *layOut(QDialog *dialog, QLayout *body, QWidget *buttons);
 };

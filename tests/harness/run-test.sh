@@ -6,10 +6,11 @@
 # are gone (sweep-user-folders.sh, as the user the program ran as). The run
 # ends as the program did: with its exit status, or by its signal. With
 # --xvfb the program runs on a private X server with those screens
-# (with-xvfb.sh), as the user it runs as. Each program gets a runtime folder
+# (with-xvfb.sh; "--window-manager WxH ..." with a window manager too), as
+# the user it runs as. Each program gets a runtime folder
 # of its own (XDG_RUNTIME_DIR), as a login session gives one: the panels it
 # starts keep their one-per-display lock there, apart from other tests'.
-#   run-test.sh [--as-user] [--cups ENVFILE] [--xvfb "WxH ..."] -- PROGRAM [ARGS...]
+#   run-test.sh [--as-user] [--cups ENVFILE] [--xvfb "[--window-manager] WxH ..."] -- PROGRAM [ARGS...]
 set -eu
 sweep=$(dirname "$0")/sweep-user-folders.sh
 as_user=0
