@@ -91,35 +91,16 @@ protected:
     {
         if (event->type() == QEvent::Show && !event->spontaneous()) {
             fit();
-            place();
+            ScreenFit::place(dialog);
         } else if (event->type() == QEvent::Move && dialog->isVisible() && dialog->windowHandle()
                    && dialog->windowHandle()->frameMargins() != fittedFrame) {
             fit();
-            place();
+            ScreenFit::place(dialog);
         }
         return false;
     }
 
 private:
-    // Centred over its parent's window (without one, in the available area)
-    // and within that area, the frame as far as it is known. Never from
-    // where the dialog is said to stand: while a window manager frames it,
-    // that can be the screen's corner. The move leaves the place explicit,
-    // so QDialog's own centring, which guesses the frame, stays out.
-    void place()
-    {
-        QScreen *screen = ScreenFit::screenOf(dialog);
-        if (!screen)
-            return;
-        const QRect area = screen->availableGeometry();
-        const QWidget *parent = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
-        const QPoint centre = parent && parent->isVisible() ? parent->geometry().center() : area.center();
-        const QRect outer = dialog->frameGeometry();
-        const QPoint corner = centre - dialog->rect().center() - (dialog->geometry().topLeft() - outer.topLeft());
-        dialog->move(qBound(area.left(), corner.x(), area.right() + 1 - outer.width()),
-                     qBound(area.top(), corner.y(), area.bottom() + 1 - outer.height()));
-    }
-
     void fit()
     {
         const QSize room = ScreenFit::room(dialog, &fittedFrame);
@@ -210,17 +191,18 @@ QSize ScreenFit::fitted(const QSize &wanted, const QSize &room, int scrollBarExt
     return size.boundedTo(room);
 }
 
-void ScreenFit::moveInside(QWidget *window)
+void ScreenFit::place(QWidget *window)
 {
     QScreen *screen = screenOf(window);
-    if (!window->isVisible() || !screen)
+    if (!screen)
         return;
     const QRect area = screen->availableGeometry();
+    const QWidget *parent = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    const QPoint centre = parent && parent->isVisible() ? parent->geometry().center() : area.center();
     const QRect outer = window->frameGeometry();
-    const QPoint inside(qBound(area.left(), outer.left(), area.right() + 1 - outer.width()),
-                        qBound(area.top(), outer.top(), area.bottom() + 1 - outer.height()));
-    if (inside != outer.topLeft())
-        window->move(inside);
+    const QPoint corner = centre - window->rect().center() - (window->geometry().topLeft() - outer.topLeft());
+    window->move(qBound(area.left(), corner.x(), area.right() + 1 - outer.width()),
+                 qBound(area.top(), corner.y(), area.bottom() + 1 - outer.height()));
 }
 
 QScrollArea *ScreenFit::layOut(QDialog *dialog, QLayout *body, QWidget *buttons)

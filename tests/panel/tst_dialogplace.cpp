@@ -1,8 +1,9 @@
-// Where the dialogs that fit themselves to the screen open: over the main
-// window, within the screen's available area, at every open, also after
+// Where the windows that fit themselves to the screen open: the main window
+// in the middle of the screen's available area, start after start; the
+// dialogs over the main window, within that area, at every open, also after
 // earlier opens in the same session and after the main window moved. On a
 // private X server with a window manager (see CMakeLists.txt), whose frame
-// comes after a dialog shows, and offscreen, whose frame is there at once.
+// comes after a window shows, and offscreen, whose frame is there at once.
 #include "dialogsession.h"
 #include "imagingtab.h"
 #include "panel/modalhelper.h"
@@ -35,15 +36,20 @@ void settle(QWidget *window)
     }
 }
 
-// Where a dialog opens over the window: its middle on the window's middle,
-// moved as little as keeps its frame within the available area.
-QPoint overTheWindow(const QWidget *dialog, const QWidget *window, const QRect &area)
+// Where a window opens over a place: its middle there, moved as little as
+// keeps its frame within the available area.
+QPoint centredOn(const QWidget *window, const QPoint &middle, const QRect &area)
 {
-    const QRect outer = dialog->frameGeometry();
-    const QPoint frame = dialog->geometry().topLeft() - outer.topLeft();
-    const QPoint centred = window->geometry().center() - dialog->rect().center() - frame;
+    const QRect outer = window->frameGeometry();
+    const QPoint frame = window->geometry().topLeft() - outer.topLeft();
+    const QPoint centred = middle - window->rect().center() - frame;
     return QPoint(qBound(area.left(), centred.x(), area.right() + 1 - outer.width()),
                   qBound(area.top(), centred.y(), area.bottom() + 1 - outer.height()));
+}
+
+bool near(const QPoint &one, const QPoint &other)
+{
+    return qAbs(one.x() - other.x()) <= 1 && qAbs(one.y() - other.y()) <= 1;
 }
 }
 
@@ -59,6 +65,23 @@ private slots:
     void init() { QVERIFY2(session.freshUser(), session.whyNot()); }
 
     void cleanup() { DialogSession::forgetState(); }
+
+    // Five starts of the panel, each one's window in the middle of the
+    // screen once framed.
+    void windowOpensInTheMiddle()
+    {
+        QStringList wrong;
+        for (int start = 0; start < 5; ++start) {
+            std::unique_ptr<ZelDialog> window(new ZelDialog);
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            settle(window.get());
+            const QRect area = window->screen()->availableGeometry();
+            if (!near(window->frameGeometry().topLeft(), centredOn(window.get(), area.center(), area)))
+                wrong << QStringLiteral("%1 in %2").arg(text(window->frameGeometry()), text(area));
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+    }
 
     void opensOverTheWindow_data()
     {
@@ -94,8 +117,7 @@ private slots:
             bool closed = false;
             onNextModal([&](QWidget *modal) {
                 settle(modal);
-                const QPoint off = modal->frameGeometry().topLeft() - overTheWindow(modal, window.get(), area);
-                if (qAbs(off.x()) > 1 || qAbs(off.y()) > 1)
+                if (!near(modal->frameGeometry().topLeft(), centredOn(modal, window->geometry().center(), area)))
                     wrong << QStringLiteral("%1 over %2 in %3")
                                  .arg(text(modal->frameGeometry()), text(window->frameGeometry()), text(area));
                 QTest::keyClick(modal, Qt::Key_Escape);
