@@ -69,6 +69,7 @@ void PrinterTable::keyboardSearch(const QString &search)
     // (the whole row is highlighted): the view would search that column.
     if (currentColumn() > 0)
         selectionModel()->setCurrentIndex(model()->index(currentRow(), 0), QItemSelectionModel::NoUpdate);
+    searchedByKey = true;
     QTableWidget::keyboardSearch(search);
 }
 
@@ -164,15 +165,16 @@ void PrinterTable::keyPressEvent(QKeyEvent *event)
     if (!pickPending())
         heldRow = before;
     // The highlight moves at once; the page hears of it once the user rests.
+    searchedByKey = false;
     const bool wasBlocked = blockSignals(true);
     QTableWidget::keyPressEvent(event);
     blockSignals(wasBlocked);
-    if (currentRow() == before)
+    // A letter of the keyboard search that leaves the highlight where it is
+    // still belongs to the name being typed: the rest starts again after it.
+    if (currentRow() == before && !(searchedByKey && pickPending()))
         return;
-    // A move by a key with a text is the keyboard search's: its letters make
-    // one name while each comes within the search's interval.
-    restTimer.setInterval(event->text().isEmpty() ? restPickMs
-                                                  : qMax(restPickMs, QApplication::keyboardInputInterval()));
+    // The search's letters make one name while each comes within its interval.
+    restTimer.setInterval(searchedByKey ? qMax(restPickMs, QApplication::keyboardInputInterval()) : restPickMs);
     waitForRest(currentRow() != heldRow);
 }
 

@@ -12,11 +12,12 @@
 // moves the highlight (an arrow, Page Up or Down, Ctrl+Home, Ctrl+End, a
 // queue's name typed) moves it at once, but the row is picked where the user
 // rests, restPickMs after the last such key (after a letter, not before the
-// keyboard search would begin a new name), so the queues passed over are
-// left alone; a bare modifier changes nothing. Leaving the table (Tab, a
-// shortcut such as Ctrl+Tab, a click elsewhere) picks the waiting row at
-// once, so what follows is done for the queue the table shows. A click on a
-// row picks at once.
+// keyboard search would begin a new name, and counted again from every
+// letter of the name, whether it moved the highlight or not), so the queues
+// passed over are left alone; a bare modifier changes nothing. Leaving the
+// table (Tab, a shortcut such as Ctrl+Tab, a click elsewhere) picks the
+// waiting row at once, so what follows is done for the queue the table
+// shows. A click on a row picks at once.
 class PrinterTable : public QTableWidget
 {
     Q_OBJECT
@@ -69,6 +70,8 @@ private:
 
     QString placeholder;
     QTimer restTimer;
+    // Set when the view's keyboard search took the key being handled.
+    bool searchedByKey = false;
     // The row of the picked queue while a pick waits.
     int heldRow = -1;
 };

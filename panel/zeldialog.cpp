@@ -859,7 +859,7 @@ void ZelDialog::fitToScreen()
     // keep theirs; the same below them where the width is cut.
     setFixedSize(ScreenFit::fitted(QSize(designedWidth, designedHeight), room,
                                    style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tabWidget->pageArea(0))));
-    ScreenFit::moveInside(this);
+    ScreenFit::place(this);
 }
 
 void ZelDialog::showEvent(QShowEvent *event)

@@ -159,8 +159,8 @@ protected:
     // them has the focus (Space does).
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    // The window manager frames the window once it is shown: fitted again
-    // when that frame is known.
+    // The window manager frames the window once it is shown: fitted and
+    // placed again when that frame is known.
     void moveEvent(QMoveEvent *event) override;
     // The box of a start without CUPS (or without PPD copies), unless the
     // printers came meanwhile.
@@ -173,8 +173,8 @@ private:
     // is up.
     void startListingUnanswered();
     // The designed size, or the room of the screen the window opens on (its
-    // available area less the window's frame); a shown window that then
-    // reaches out of that area is moved into it.
+    // available area less the window's frame); then the window in the middle
+    // of that area (ScreenFit::place).
     void fitToScreen();
     // Tab and Shift+Tab in reading order: the tab bar, the shown page's
     // controls, the profile buttons, About, then the button box's buttons.

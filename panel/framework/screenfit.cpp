@@ -72,9 +72,8 @@ private:
     QSize bodyRoom;
 };
 
-// Fits the dialog before Qt places it at a show (a filter sees the show
-// before QDialog centres the window over its parent), and again once a
-// window manager's frame is known.
+// Fits and places the dialog at a show (a filter sees the show before
+// QDialog would centre it), and again once a window manager's frame is known.
 class DialogFit : public QObject
 {
 public:
@@ -92,10 +91,11 @@ protected:
     {
         if (event->type() == QEvent::Show && !event->spontaneous()) {
             fit();
+            ScreenFit::place(dialog);
         } else if (event->type() == QEvent::Move && dialog->isVisible() && dialog->windowHandle()
                    && dialog->windowHandle()->frameMargins() != fittedFrame) {
             fit();
-            ScreenFit::moveInside(dialog);
+            ScreenFit::place(dialog);
         }
         return false;
     }
@@ -191,17 +191,18 @@ QSize ScreenFit::fitted(const QSize &wanted, const QSize &room, int scrollBarExt
     return size.boundedTo(room);
 }
 
-void ScreenFit::moveInside(QWidget *window)
+void ScreenFit::place(QWidget *window)
 {
     QScreen *screen = screenOf(window);
-    if (!window->isVisible() || !screen)
+    if (!screen)
         return;
     const QRect area = screen->availableGeometry();
+    const QWidget *parent = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    const QPoint centre = parent && parent->isVisible() ? parent->geometry().center() : area.center();
     const QRect outer = window->frameGeometry();
-    const QPoint inside(qBound(area.left(), outer.left(), area.right() + 1 - outer.width()),
-                        qBound(area.top(), outer.top(), area.bottom() + 1 - outer.height()));
-    if (inside != outer.topLeft())
-        window->move(inside);
+    const QPoint corner = centre - window->rect().center() - (window->geometry().topLeft() - outer.topLeft());
+    window->move(qBound(area.left(), corner.x(), area.right() + 1 - outer.width()),
+                 qBound(area.top(), corner.y(), area.bottom() + 1 - outer.height()));
 }
 
 QScrollArea *ScreenFit::layOut(QDialog *dialog, QLayout *body, QWidget *buttons)

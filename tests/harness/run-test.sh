@@ -6,14 +6,15 @@
 # are gone (sweep-user-folders.sh, as the user the program ran as). The run
 # ends as the program did: with its exit status, or by its signal. With
 # --xvfb the program runs on a private X server with those screens
-# (with-xvfb.sh), as the user it runs as. Each program gets a runtime folder
+# (with-xvfb.sh; "--window-manager WxH ..." with a window manager too), as
+# the user it runs as. Each program gets a runtime folder
 # of its own (XDG_RUNTIME_DIR), as a login session gives one: the panels it
 # starts keep their one-per-display lock there, apart from other tests'.
 # The program and all it starts carry a mark of this run of it in their
 # environment (HALVANE_TEST_MARK=NAME/...): a process that carries it after
 # the program has ended is named and ended (leftover-processes.sh), and the
 # run fails. NAME is the test's (--name), else the program's file name.
-#   run-test.sh [--name NAME] [--as-user] [--cups ENVFILE] [--xvfb "WxH ..."] -- PROGRAM [ARGS...]
+#   run-test.sh [--name NAME] [--as-user] [--cups ENVFILE] [--xvfb "[--window-manager] WxH ..."] -- PROGRAM [ARGS...]
 set -eu
 sweep=$(dirname "$0")/sweep-user-folders.sh
 leftovers=$(dirname "$0")/leftover-processes.sh

@@ -34,6 +34,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -581,6 +582,64 @@ private slots:
         written.sort();
         QCOMPARE(written, withSettings);
         QCOMPARE(lpoptionsQueues(), QStringList{typed});
+    }
+
+    // A name typed letter by letter at a person's pace, the pauses (cycled)
+    // shorter than the keyboard search's interval but as long as the arrow
+    // keys' rest, past queues its first letters find (the first "Q" finds
+    // Quorvan_Accounting; after a click on Quorvan_Büro, Quorvan_Color): only
+    // the queue where the typing rests gets a settings file and an lpoptions
+    // line, also when the letters after the first leave the highlight where
+    // it is for a while.
+    void typingAtAPersonsPacePicksWhereItRests_data()
+    {
+        QTest::addColumn<QString>("clicked");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("rested");
+        QTest::addColumn<QList<int>>("pauses");
+        QTest::newRow("six keys a second") << QString() << "Quorvan_W" << "Quorvan_Watermark" << QList<int>{170};
+        QTest::newRow("every 300 ms") << QString() << "Quorvan_J" << "Quorvan_Job" << QList<int>{300};
+        QTest::newRow("uneven pauses")
+            << QString() << "Quorvan_Of" << "Quorvan_Office" << QList<int>{100, 300, 200, 250, 150};
+        QTest::newRow("after a click on another queue")
+            << QString::fromUtf8("Quorvan_B\xc3\xbcro") << "Quorvan_Fi" << "Quorvan_Finisher" << QList<int>{250, 120};
+    }
+
+    void typingAtAPersonsPacePicksWhereItRests()
+    {
+        QFETCH(QString, clicked);
+        QFETCH(QString, typed);
+        QFETCH(QString, rested);
+        QFETCH(QList<int>, pauses);
+        QVERIFY(forgetLpoptions());
+        QVERIFY(open());
+        QStringList withSettings{rested};
+        if (!clicked.isEmpty()) {
+            // Its pick writes nothing then.
+            QVERIFY(storedsettings::write(session.settingsPath(clicked), {"TPX_enabled=OFF"}));
+            QVERIFY(paneldriver::clickPrinter(*dialog, clicked));
+            QCOMPARE(paneldriver::pickedPrinter(*dialog), paneldriver::pickedShowing(clicked));
+            withSettings << clicked;
+        }
+        QCOMPARE(describe(focused()), describe(table()));
+        const int interval = QApplication::keyboardInputInterval();
+        QElapsedTimer sinceLast;
+        for (int i = 0; i < typed.size(); ++i) {
+            if (i > 0) {
+                QTest::qWait(pauses.at((i - 1) % pauses.size()));
+                // A machine that held the test past the interval began a new name.
+                QVERIFY2(sinceLast.elapsed() < interval,
+                         qPrintable(QStringLiteral("%1 ms between two letters").arg(sinceLast.elapsed())));
+            }
+            typeText(typed.mid(i, 1));
+            sinceLast.start();
+        }
+        QTRY_COMPARE(paneldriver::pickedPrinter(*dialog), paneldriver::pickedShowing(rested));
+        withSettings.sort();
+        QStringList written = queuesWithSettings();
+        written.sort();
+        QCOMPARE(written, withSettings);
+        QCOMPARE(lpoptionsQueues(), QStringList{rested});
     }
 
     // Letters typed slower than the arrow keys' rest but within the keyboard
