@@ -51,7 +51,8 @@ class MakerQueues
 public:
     static QueueListing list(CupsAction &action);
     // As at a new start of the program: the answers of this run forgotten,
-    // those of the cache file read again at the next listing.
+    // those of the cache file read again at the next listing. A test seam:
+    // the program forgets by ending; tests start anew in one process.
     static void forgetAnswers();
     // Manufacturer, one of the maker's filters and its device ID.
     static bool isMakerPpd(ppd_file_t *ppd);

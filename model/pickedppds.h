@@ -26,6 +26,7 @@ public:
     void drop(const QString &queue);
     // Only those of these queues stay.
     void keepOnly(const QSet<QString> &queues);
+    // A test seam: how many PPDs the window holds, which tests bound.
     int count() const { return m_kept.size(); }
 
 private:

@@ -18,6 +18,8 @@ class CupsAction;
 // that cannot be run, or that fails (an unknown queue), and an answer without
 // lines that are surely the queue's own, answer
 // "Error: Printer does not exist or lpstat failed.".
+// A test seam: the panel asks printerStates, which takes this road for a
+// queue its one answer cannot tell apart; tests ask it of one queue alone.
 QString printerState(CupsAction &action, const QString &queueName);
 // printerState of every name, in the same order, from one "lpstat -p" for
 // every queue CUPS has, its answer split by the names of all the action's
@@ -26,7 +28,8 @@ QString printerState(CupsAction &action, const QString &queueName);
 // a run of its own; those runs go together.
 QStringList printerStates(CupsAction &action, const QStringList &queueNames);
 // The state word for lpstat's output (line feeds already dropped), or the
-// output itself when no word matches.
+// output itself when no word matches. A test seam: the word table in every
+// language lpstat speaks, read without lpstat.
 QString printerStateText(const QString &output);
 // The state word of a queue from the lines its own lpstat run prints, looked
 // for only in lpstat's sentence about the queue after the queue's name

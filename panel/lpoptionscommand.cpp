@@ -49,11 +49,6 @@ QStringList LpoptionsCommand::arguments(const QString &queueName, const QStringL
     return arguments;
 }
 
-ProcessResult LpoptionsCommand::run(const QStringList &arguments, int timeout)
-{
-    return ProcessRunner::run(QStringLiteral("lpoptions"), arguments, timeout);
-}
-
 LpoptionsCommand::Outcome LpoptionsCommand::readBack(CupsAction &action, const QString &queueName,
                                                      const QStringList &arguments)
 {

@@ -43,11 +43,6 @@ public:
     static QStringList arguments(const QString &queueName, const QStringList &keywords,
                                  const SettingsSnapshot &snapshot);
 
-    // lpoptions run with the arguments, outside any action (an action's
-    // runs go through apply); it succeeded only when it ended by itself in
-    // time with status 0.
-    static ProcessResult run(const QStringList &arguments, int timeout = CupsAction::programLimitMs);
-
     // After a run with the arguments: whether the queue's user defaults now
     // hold what each "-o" set, as lpoptions read it.
     static Outcome readBack(CupsAction &action, const QString &queueName, const QStringList &arguments);

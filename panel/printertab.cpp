@@ -195,12 +195,6 @@ QString PrinterTab::waitingQueue() const
     return printerTable->pickPending() ? rowQueueName(printerTable->currentRow()) : QString();
 }
 
-bool PrinterTab::reloadPrinters()
-{
-    CupsAction cups(CupsAction::userAction, server);
-    return reloadPrinters(cups);
-}
-
 bool PrinterTab::reloadPrinters(CupsAction &action)
 {
     lastListing = action.shared();

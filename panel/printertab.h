@@ -50,8 +50,6 @@ public:
     // when CUPS gave no answer: the table, its selection and
     // knownPrinterNames then stay as they were.
     bool reloadPrinters(CupsAction &action);
-    // The same in an action of its own on the page's server.
-    bool reloadPrinters();
     // The page lists the queues in a thread of its own from the start, so
     // the window is usable at once whatever the number of queues and however
     // far the server; the table says so until the list comes. True until

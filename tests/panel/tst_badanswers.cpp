@@ -446,8 +446,10 @@ private slots:
         // The server answers well again: the next listing (the page's own
         // while it waits, else an Apply's) shows every queue.
         useRelay({}, true);
-        if (!retries)
-            QVERIFY(dialog.printerTab->reloadPrinters());
+        if (!retries) {
+            CupsAction cups(CupsAction::userAction, dialog.printerTab->cupsServer());
+            QVERIFY(dialog.printerTab->reloadPrinters(cups));
+        }
         QTRY_COMPARE_WITH_TIMEOUT(paneldriver::listedPrinters(dialog), QStringList({colorQueue, officeQueue}),
                                   PrinterTab::cupsRetryMs * 5);
         QCOMPARE(recorder.boxes, boxes);

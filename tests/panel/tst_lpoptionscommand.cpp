@@ -6,6 +6,7 @@
 #include "cupsaction.h"
 #include "lpoptionscommand.h"
 #include "paneldriver.h"
+#include "processrunner.h"
 #include "temporaryhome.h"
 
 #include <QTemporaryDir>
@@ -110,7 +111,7 @@ private slots:
         keywords << QStringLiteral("Wtxt");  // lpoptions stores what it is given
         const SettingsSnapshot snapshot = snapshotOf(
             {{"PageSize", "Letter"}, {"Duplex", "DuplexNoTumble"}, {"Wtxt", quotedWatermark}});
-        const ProcessResult run = LpoptionsCommand::run(LpoptionsCommand::arguments(queue, keywords, snapshot));
+        const ProcessResult run = ProcessRunner::run(QStringLiteral("lpoptions"), LpoptionsCommand::arguments(queue, keywords, snapshot));
         QVERIFY2(run.succeeded(), run.standardError.constData());
         QVERIFY(QFileInfo::exists(home.filePath(QStringLiteral(".cups/lpoptions"))));
 
@@ -172,7 +173,7 @@ private slots:
         QStringList arguments = {QStringLiteral("-p") + queue};
         for (const QString &word : qAsConst(words))
             arguments << QStringLiteral("-o") << word;
-        LpoptionsCommand::run(arguments);
+        ProcessRunner::run(QStringLiteral("lpoptions"), arguments);
         CupsAction cups;
         QCOMPARE(LpoptionsCommand::readBack(cups, queue, arguments), outcome);
         if (!leftOut.isEmpty()) {
@@ -206,7 +207,7 @@ private slots:
         } else {
             qputenv("PATH", bin.path().toUtf8());
         }
-        const ProcessResult result = LpoptionsCommand::run({"-p", "office1"}, 1000);
+        const ProcessResult result = ProcessRunner::run(QStringLiteral("lpoptions"), {"-p", "office1"}, 1000);
         QCOMPARE(result.started, started);
         QCOMPARE(result.finished, finished);
         QVERIFY(!result.succeeded());

@@ -49,6 +49,12 @@ private:
     std::unique_ptr<ZelDialog> dialog;
 
     PrinterTab *page() const { return dialog->printerTab; }
+    // As Apply lists the printers: in an action on the page's server.
+    bool reloadPage() const
+    {
+        CupsAction cups(CupsAction::userAction, page()->cupsServer());
+        return page()->reloadPrinters(cups);
+    }
     // As a printer change retranslates the page: in an action on its server.
     void retranslatePage() const
     {
@@ -220,7 +226,7 @@ private slots:
         if (fill == QLatin1String("build"))
             dialog.reset(new ZelDialog);
         else if (fill == QLatin1String("reload"))
-            page()->reloadPrinters();
+            reloadPage();
         else
             retranslatePage();
         QStringList names, shown, own;
@@ -529,7 +535,7 @@ private slots:
 
         // Sorted in front of it, so the selected queue moves down a row.
         addQueue(QStringLiteral("A_Quorvan_First"), QStringLiteral("cups-office.ppd"));
-        page()->reloadPrinters();
+        reloadPage();
         const int after = rowOf(QStringLiteral("Quorvan_Office"));
         QCOMPARE(after, before + 1);
         QCOMPARE(table()->currentRow(), after);
@@ -541,7 +547,7 @@ private slots:
 
         // And back: the name is gone from the listing as well.
         removeQueue(QStringLiteral("A_Quorvan_First"));
-        page()->reloadPrinters();
+        reloadPage();
         QCOMPARE(table()->currentRow(), before);
         QVERIFY(!knownPrinterNames.contains(QStringLiteral("A_Quorvan_First")));
         QCOMPARE(currentOptionStore, store);
@@ -561,7 +567,7 @@ private slots:
         const QString successor = table()->item(row + 1, 0)->text();
 
         removeQueue(QStringLiteral("Quorvan_Fading"));
-        QVERIFY(page()->reloadPrinters());
+        QVERIFY(reloadPage());
         QCOMPARE(table()->currentRow(), -1);
         QVERIFY(table()->selectedItems().isEmpty());
         QCOMPARE(currentOptionStore, store); // no printer change ran
