@@ -8,11 +8,13 @@
 
 #include <arpa/inet.h>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <poll.h>
 #include <sys/socket.h>
 #include <thread>
 
@@ -312,13 +314,39 @@ int answerMs(const CupsAction::Bounds &bounds)
     return limit > 0 ? qMin(limit, bounds.answerMs) : bounds.answerMs;
 }
 
+// Data to read on the connection within that time, in libcups's buffers (the
+// TLS layer's included) or on its socket. Not httpWait: it would send what
+// waits to be written, and the question may come from amid a write.
+bool dataWithin(http_t *http, int ms)
+{
+    if (httpGetReady(http) > 0)
+        return true;
+    pollfd socket{httpGetFd(http), POLLIN, 0};
+    int ready;
+    do
+        ready = ::poll(&socket, 1, ms);
+    while (ready < 0 && errno == EINTR);
+    return ready > 0;
+}
+
 // libcups calls this after a wait of the whole silence bound found no data:
 // the answer stopped coming. (The wait is the bound itself, not steps of it:
 // libcups's IPP reader also waits that long between attributes, without
-// asking here, and gives up after it.)
+// asking here, and gives up after it.) It calls it too, at once, when the
+// TLS layer read a message that held no data for the reader (a TLS 1.3
+// session ticket, which servers send after the handshake) and says "try
+// again", errno EAGAIN: that is no silence, so the wait is made here. Only
+// once data is there does libcups read again: on a blocking socket it would
+// wait without any bound.
 int onSilence(http_t *http, void *data)
 {
     auto *shared = static_cast<CupsAction::Shared *>(data);
+    const bool tryAgain = errno == EAGAIN || errno == EWOULDBLOCK;
+    if (tryAgain && !shared->unanswered && !shared->cancelled && dataWithin(http, shared->bounds.silenceMs)) {
+        // So that a silence later in the same read is not taken for another.
+        errno = 0;
+        return 1;
+    }
     shared->markUnanswered();
     httpSetTimeout(http, giveUpSeconds, onSilence, data);
     return 0;
@@ -636,7 +664,12 @@ bool CupsAction::readBody(qint64 maxBytes, const std::function<bool(const char *
     QByteArray block(readBlockBytes, Qt::Uninitialized);
     qint64 total = 0;
     ssize_t bytes;
-    while ((bytes = httpRead2(m_http, block.data(), size_t(block.size()))) > 0) {
+    for (;;) {
+        // onSilence tells a "try again" of the TLS layer by errno: none may
+        // be left over from before the read.
+        errno = 0;
+        if ((bytes = httpRead2(m_http, block.data(), size_t(block.size()))) <= 0)
+            break;
         total += bytes;
         if (total > maxBytes) {
             answer->tooLarge = true;

@@ -3,10 +3,10 @@
 // short, swelling without end, dribbled a byte at a time, refused, redirected
 // or junk (the test relay in front of a cupsd of this test's own makes them
 // from cupsd's real answers), and a server that requires TLS (the TLS
-// front). Each ends in its outcome (no answer, refused, no printer
-// description): nothing kept or shown from a broken answer, nothing the user
-// stored lost, no copy left in the temporary folder, memory bounded, and the
-// user told what happened.
+// front, which sends session tickets or none). Each ends in its outcome (no
+// answer, refused, no printer description): nothing kept or shown from a
+// broken answer, nothing the user stored lost, no copy left in the temporary
+// folder, memory bounded, and the user told what happened.
 #include "boxrecorder.h"
 #include "cupsaction.h"
 #include "cupsdestinations.h"
@@ -27,6 +27,8 @@
 #include "zeldialog.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -77,6 +79,15 @@ QString queueChanged(const QString &queue)
         .arg(queue);
 }
 
+// The lines a counting front or relay wrote, from the one given on.
+QList<QByteArray> countedLines(const QString &path, int from = 0)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll().split('\n').mid(from);
+}
+
 } // namespace
 
 class BadAnswersTest : public QObject
@@ -89,6 +100,7 @@ private:
     HarnessServer relay;
     QTemporaryDir copies;
     bool officeChanged = false;
+    http_encryption_t encryption = HTTP_ENCRYPTION_IF_REQUESTED;
 
     // The relay in front of the cupsd with those bad answers, on the port of
     // the relay before when asked (a server that answers well again), and
@@ -118,6 +130,7 @@ private slots:
         qputenv("TMPDIR", QFile::encodeName(copies.path()));
         // lpoptions of the test itself asks the cupsd, not the relay.
         qputenv("CUPS_SERVER", cups.server);
+        encryption = cupsEncryption();
     }
 
     void cleanup()
@@ -125,6 +138,7 @@ private slots:
         DialogSession::forgetState();
         relay.stop();
         cupsSetServer(cups.server.constData());
+        cupsSetEncryption(encryption);
         CupsAction::limitAnswerTime(0);
         if (officeChanged) {
             lpadmin::run({QStringLiteral("-x"), officeQueue});
@@ -404,17 +418,49 @@ private slots:
     }
 
     // A server that requires encryption (as print servers across a network
-    // do): lpstat and lpoptions get through it, and so does the panel, from
-    // the start's listing to an Apply that CUPS takes.
+    // do), behind a front that sends TLS 1.3 session tickets after the
+    // handshake, as most do, or none: lpstat gets through it, and so does
+    // the panel, from the start's listing to an Apply that CUPS takes and its
+    // read-back. Asked in plain, the window learns at the first 426 and its
+    // later connections switch at once; told to, it encrypts from the start.
+    void serverThatRequiresEncryption_data()
+    {
+        QTest::addColumn<bool>("tickets");
+        QTest::addColumn<bool>("always");
+        QTest::newRow("upgrade after a 426, tickets") << true << false;
+        QTest::newRow("upgrade after a 426, no tickets") << false << false;
+        QTest::newRow("always encrypted, tickets") << true << true;
+        QTest::newRow("always encrypted, no tickets") << false << true;
+    }
     void serverThatRequiresEncryption()
     {
+        QFETCH(bool, tickets);
+        QFETCH(bool, always);
         QVERIFY2(session.freshUser(), session.whyNot());
         QTemporaryDir folder;
         const QString count = folder.filePath(QStringLiteral("count"));
         HarnessServer front;
-        QVERIFY2(front.start(QStringLiteral("tls-front.py"), {QStringLiteral("--count"), count}, cups.port),
-                 qPrintable(front.errors()));
+        QStringList arguments{QStringLiteral("--count"), count};
+        if (!tickets)
+            arguments << QStringLiteral("--no-tickets");
+        QVERIFY2(front.start(QStringLiteral("tls-front.py"), arguments, cups.port), qPrintable(front.errors()));
+
+        // What libcups's own programs get through, the panel must.
+        QProcess lpstat;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("CUPS_SERVER"), QString::fromLatin1(front.server()));
+        environment.insert(QStringLiteral("CUPS_ENCRYPTION"), always ? QStringLiteral("Always") : QStringLiteral("IfRequested"));
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        lpstat.setProcessEnvironment(environment);
+        lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-p")});
+        QVERIFY(lpstat.waitForFinished(30000));
+        const QString listed = QString::fromUtf8(lpstat.readAllStandardOutput());
+        QVERIFY2(lpstat.exitCode() == 0 && listed.contains(officeQueue) && listed.contains(colorQueue),
+                 qPrintable(listed + QString::fromUtf8(lpstat.readAllStandardError())));
+        const int countedBefore = countedLines(count).size() - 1;
+
         cupsSetServer(front.server().constData());
+        cupsSetEncryption(always ? HTTP_ENCRYPTION_ALWAYS : HTTP_ENCRYPTION_IF_REQUESTED);
         {
             ZelDialog dialog;
             dialog.show();
@@ -427,9 +473,52 @@ private slots:
             QCOMPARE(recorder.boxes, QStringList{applied});
         }
         QCOMPARE(heldDuplex(), QStringLiteral("DuplexTumble"));
-        QFile counted(count);
-        QVERIFY(counted.open(QIODevice::ReadOnly));
-        QVERIFY2(counted.readAll().contains("UPGRADE"), "nothing went encrypted");
+        const QList<QByteArray> counted = countedLines(count, countedBefore);
+        const int plain = int(std::count_if(counted.begin(), counted.end(),
+                                            [](const QByteArray &line) { return line.startsWith("PLAIN"); }));
+        if (always) {
+            QVERIFY2(counted.contains("TLS") && !counted.contains("UPGRADE") && plain == 0, counted.join(' ').constData());
+        } else {
+            // Only the window's first request went in plain.
+            QVERIFY2(counted.contains("UPGRADE") && plain == 1, counted.join(' ').constData());
+        }
+    }
+
+    // A listing dribbled behind the front, with session tickets or none: it
+    // is read over TLS until its deadline, and then has no answer.
+    void dribbleOverTlsEndsAtItsDeadline_data()
+    {
+        QTest::addColumn<bool>("tickets");
+        QTest::newRow("tickets") << true;
+        QTest::newRow("no tickets") << false;
+    }
+    void dribbleOverTlsEndsAtItsDeadline()
+    {
+        QFETCH(bool, tickets);
+        QTemporaryDir folder;
+        const QString count = folder.filePath(QStringLiteral("count"));
+        QVERIFY2(relay.start(QStringLiteral("cups-relay.py"),
+                             {QStringLiteral("--count"), count, QStringLiteral("--bad"),
+                              QStringLiteral("ipp:CUPS-Get-Printers=dribble:0.05")},
+                             cups.port),
+                 qPrintable(relay.errors()));
+        HarnessServer front;
+        QVERIFY2(front.start(QStringLiteral("tls-front.py"),
+                             tickets ? QStringList() : QStringList{QStringLiteral("--no-tickets")}, relay.port),
+                 qPrintable(front.errors()));
+        cupsSetServer(front.server().constData());
+        const int deadlineMs = 1500;
+        CupsAction::limitAnswerTime(deadlineMs);
+
+        QElapsedTimer clock;
+        clock.start();
+        CupsAction action;
+        const CupsDestinations destinations(action);
+        const qint64 took = clock.elapsed();
+        QCOMPARE(outcomeName(destinations.outcome()), QStringLiteral("no answer"));
+        QVERIFY2(countedLines(count).contains("BAD dribble:0.05"), "the listing's request never got through");
+        // Not cut before, and the dribble itself would go on for a minute.
+        QVERIFY2(took >= deadlineMs && took < deadlineMs + 10000, qPrintable(QString::number(took)));
     }
 
     // The window closed while its start's listing is still being read over
