@@ -6,7 +6,9 @@
 // front, which sends session tickets or none). Each ends in its outcome (no
 // answer, refused, no printer description): nothing kept or shown from a
 // broken answer, nothing the user stored lost, no copy left in the temporary
-// folder, memory bounded, and the user told what happened.
+// folder, memory bounded, and the user told what happened. Every deadline
+// ends its answer in time, and the thread that keeps them sleeps once they
+// are gone.
 #include "boxrecorder.h"
 #include "cupsaction.h"
 #include "cupsdestinations.h"
@@ -33,8 +35,12 @@
 #include <QThread>
 #include <QtTest>
 
+#include <arpa/inet.h>
 #include <ctime>
 #include <memory>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <utime.h>
 
 namespace {
@@ -87,6 +93,71 @@ QList<QByteArray> countedLines(const QString &path, int from = 0)
         return {};
     return file.readAll().split('\n').mid(from);
 }
+
+// The process's thread of that name, 0 when there is none.
+int threadNamed(const QByteArray &name)
+{
+    const QStringList tasks = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &task : tasks) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name)
+            return task.toInt();
+    }
+    return 0;
+}
+
+// How often a thread of the process went to sleep so far (once per wake-up),
+// or -1 while it is not asleep.
+qint64 sleepsOf(int thread)
+{
+    QFile status(QStringLiteral("/proc/self/task/%1/status").arg(thread));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    qint64 sleeps = -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("State:") && !line.contains("(sleeping)"))
+            return -1;
+        if (line.startsWith("voluntary_ctxt_switches:"))
+            sleeps = line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+    }
+    return sleeps;
+}
+
+// A loopback port that takes no more connections: its queue holds one it
+// never accepts, so a connect to it waits, as toward a server whose
+// firewall drops them.
+class FullPort
+{
+public:
+    explicit FullPort(quint16 port)
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const int reuse = 1;
+        listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        filler = ::socket(AF_INET, SOCK_STREAM, 0);
+        ready = listener >= 0 && filler >= 0
+            && ::setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse) == 0
+            && ::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
+            && ::listen(listener, 0) == 0
+            && ::connect(filler, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    }
+    ~FullPort()
+    {
+        ::close(filler);
+        ::close(listener);
+    }
+    FullPort(const FullPort &) = delete;
+    FullPort &operator=(const FullPort &) = delete;
+
+    bool ready = false;
+
+private:
+    int listener = -1;
+    int filler = -1;
+};
 
 } // namespace
 
@@ -549,6 +620,86 @@ private slots:
             QVERIFY(dialog->printerTab->startListingPending());
             dialog.reset();
         }
+    }
+
+    // The deadline keeper sleeps once the deadlines it keeps are gone: an
+    // answer that came in time leaves it no wake-up at its deadline.
+    void deadlineKeeperSleepsOnceItsDeadlinesAreGone()
+    {
+        const int deadlineMs = 3000;
+        CupsAction::limitAnswerTime(deadlineMs);
+        QElapsedTimer sinceAsked;
+        sinceAsked.start();
+        {
+            CupsAction action;
+            const CupsDestinations destinations(action);
+            QVERIFY(destinations.answered());
+        }
+        const int keeper = threadNamed("cups-deadlines");
+        QVERIFY2(keeper, "no thread keeps the deadlines");
+        // Asleep, its wake-up at the answer's end behind it.
+        qint64 before = -1;
+        for (qint64 last = -2; (before < 0 || before != last) && sinceAsked.elapsed() < deadlineMs;
+             QThread::msleep(100)) {
+            last = before;
+            before = sleepsOf(keeper);
+        }
+        QVERIFY2(sinceAsked.elapsed() < deadlineMs, "too late to see the deadline pass");
+        QThread::msleep(deadlineMs + 1000 - sinceAsked.elapsed());
+        QCOMPARE(sleepsOf(keeper), before);
+    }
+
+    // A connection opened again (after a PPD over its cap) toward a server
+    // that takes no more connections: the answer's deadline ends its wait,
+    // and the deadline of another action's dribble, due meanwhile, does not
+    // wait behind it.
+    void deadlinesDoNotWaitBehindAReconnect()
+    {
+        useRelay({QStringLiteral("ppd:") + officeQueue + QStringLiteral("=swell")});
+        // A silence bound far beyond the deadline: only the deadline ends
+        // either wait in time.
+        const CupsAction::Bounds bounds{30000, 20000};
+        CupsAction reconnecting(bounds);
+        QCOMPARE(outcomeName(QueuePpd(reconnecting, officeQueue).outcome()), QStringLiteral("not a PPD"));
+        const quint16 port = relay.port;
+        relay.stop();
+        FullPort full(port);
+        QVERIFY(full.ready);
+
+        HarnessServer dribbling;
+        QVERIFY2(dribbling.start(QStringLiteral("cups-relay.py"),
+                                 {QStringLiteral("--bad"), QStringLiteral("ppd:") + colorQueue + QStringLiteral("=dribble:0.05")},
+                                 cups.port),
+                 qPrintable(dribbling.errors()));
+        CupsServer dribbled;
+        dribbled.host = "127.0.0.1";
+        dribbled.port = dribbling.port;
+        const int deadlineMs = 1500;
+        CupsAction::limitAnswerTime(deadlineMs);
+
+        // The dribble's deadline comes due after the reconnect's.
+        QString dribbleOutcome;
+        qint64 dribbleMs = 0;
+        std::unique_ptr<QThread> other(QThread::create([&]() {
+            QThread::msleep(300);
+            QElapsedTimer clock;
+            clock.start();
+            CupsAction action(bounds, dribbled);
+            dribbleOutcome = outcomeName(QueuePpd(action, colorQueue).outcome());
+            dribbleMs = clock.elapsed();
+        }));
+        other->start();
+        QElapsedTimer clock;
+        clock.start();
+        const QString reconnectOutcome = outcomeName(QueuePpd(reconnecting, colorQueue).outcome());
+        const qint64 reconnectMs = clock.elapsed();
+        other->wait();
+
+        // Well short of the connect's bound, which ends either wait else.
+        QCOMPARE(reconnectOutcome, QStringLiteral("no answer"));
+        QVERIFY2(reconnectMs < bounds.silenceMs / 2, qPrintable(QString::number(reconnectMs)));
+        QCOMPARE(dribbleOutcome, QStringLiteral("no answer"));
+        QVERIFY2(dribbleMs < bounds.silenceMs / 2, qPrintable(QString::number(dribbleMs)));
     }
 };
 
