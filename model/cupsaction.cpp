@@ -8,13 +8,18 @@
 
 #include <arpa/inet.h>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <fcntl.h>
 #include <map>
 #include <mutex>
+#include <poll.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -34,6 +39,13 @@ constexpr int maxSends = 6;
 constexpr int maxAuthentications = 3;
 
 std::atomic<int> answerTimeLimitMs{0};
+
+// libcups reads a connect's cancel flag through a plain int pointer, again
+// and again while it connects: an atomic int handed to it must be an int in
+// memory, and set without a lock.
+static_assert(std::atomic<int>::is_always_lock_free && sizeof(std::atomic<int>) == sizeof(int)
+                  && alignof(std::atomic<int>) == alignof(int),
+              "an atomic int is not a plain int here");
 
 const char *encryptionName(http_encryption_t encryption)
 {
@@ -185,14 +197,12 @@ struct CupsAction::Shared
     // The time the action's programs ran, added up.
     std::atomic<qint64> programMs{0};
     std::atomic<int> refusal{int(CupsRefusal::None)};
-    // Read by httpConnect2 while it connects; set once by cancel.
-    int connectCancelled = 0;
+    // Read by httpConnect2 while it connects; set by cancel, and by a
+    // deadline that passed (the action has no answer then).
+    std::atomic<int> connectCancelled{0};
     const std::shared_ptr<ProcessStop> programs;
 
-    // The connections of the action's threads, for cancel and the deadline
-    // to shut: a read blocked on one of them then returns at once.
-    QMutex connectionsLock;
-    QVector<http_t *> connections;
+    int *cancelFlag() { return reinterpret_cast<int *>(&connectCancelled); }
 
     // A refusal heard first stays the action's word: a read of another
     // thread of the action that then ended adds nothing to it.
@@ -202,21 +212,79 @@ struct CupsAction::Shared
             unanswered = true;
     }
 
-    // From another thread only the socket is shut: libcups would free an
-    // encrypted connection's session under its reader, who closes the rest.
-    static void shutSocket(http_t *http)
+    // The socket each thread's connection of the action uses now, followed
+    // by that thread, for cancel and the deadline to shut from another: a
+    // read blocked on it then returns at once. libcups closes its socket and
+    // opens another when it must, and the process may give a number it
+    // closed to anything at once; so the action holds a duplicate of its
+    // own, whose number is closed only under the lock. From another thread
+    // only the socket is shut: libcups would free an encrypted connection's
+    // session under its reader, who closes the rest.
+    void follow(const CupsAction *owner, http_t *http)
     {
-        const int fd = httpGetFd(http);
-        if (fd >= 0)
-            ::shutdown(fd, SHUT_RDWR);
+        const int current = http ? httpGetFd(http) : -1;
+        const QMutexLocker locked(&connectionsLock);
+        Socket *socket = find(owner);
+        if (!socket) {
+            sockets.append({owner, -1});
+            socket = &sockets.last();
+        }
+        if (socket->fd >= 0)
+            ::close(socket->fd);
+        socket->fd = current >= 0 ? ::fcntl(current, F_DUPFD_CLOEXEC, 0) : -1;
+        // Cancelled while it connected: shut as the others were.
+        if (cancelled && socket->fd >= 0)
+            ::shutdown(socket->fd, SHUT_RDWR);
     }
 
-    void shut(http_t *http)
+    void forget(const CupsAction *owner)
     {
         const QMutexLocker locked(&connectionsLock);
-        if (connections.contains(http))
-            shutSocket(http);
+        for (int i = 0; i < sockets.size(); ++i) {
+            if (sockets.at(i).owner == owner) {
+                if (sockets.at(i).fd >= 0)
+                    ::close(sockets.at(i).fd);
+                sockets.removeAt(i);
+                return;
+            }
+        }
     }
+
+    void shut(const CupsAction *owner)
+    {
+        const QMutexLocker locked(&connectionsLock);
+        const Socket *socket = find(owner);
+        if (socket && socket->fd >= 0)
+            ::shutdown(socket->fd, SHUT_RDWR);
+    }
+
+    void shutAll()
+    {
+        const QMutexLocker locked(&connectionsLock);
+        for (const Socket &socket : qAsConst(sockets)) {
+            if (socket.fd >= 0)
+                ::shutdown(socket.fd, SHUT_RDWR);
+        }
+    }
+
+private:
+    struct Socket
+    {
+        const CupsAction *owner;
+        int fd;
+    };
+
+    Socket *find(const CupsAction *owner)
+    {
+        for (Socket &socket : sockets) {
+            if (socket.owner == owner)
+                return &socket;
+        }
+        return nullptr;
+    }
+
+    QMutex connectionsLock;
+    QVector<Socket> sockets;
 };
 
 namespace {
@@ -234,13 +302,13 @@ public:
         return keeper;
     }
 
-    quint64 arm(const std::shared_ptr<CupsAction::Shared> &shared, http_t *http, int ms)
+    quint64 arm(const std::shared_ptr<CupsAction::Shared> &shared, const CupsAction *owner, int ms)
     {
         const std::lock_guard<std::mutex> locked(lock);
         if (!thread.joinable())
             thread = std::thread([this]() { run(); });
         const quint64 id = ++lastId;
-        entries.emplace(id, Entry{std::chrono::steady_clock::now() + std::chrono::milliseconds(ms), shared, http});
+        entries.emplace(id, Entry{std::chrono::steady_clock::now() + std::chrono::milliseconds(ms), shared, owner});
         wake.notify_all();
         return id;
     }
@@ -249,6 +317,8 @@ public:
     {
         const std::lock_guard<std::mutex> locked(lock);
         entries.erase(id);
+        // Else it sleeps on until the deadline that is gone.
+        wake.notify_all();
     }
 
     ~DeadlineKeeper()
@@ -267,11 +337,13 @@ private:
     {
         std::chrono::steady_clock::time_point due;
         std::shared_ptr<CupsAction::Shared> shared;
-        http_t *http;
+        const CupsAction *owner;
     };
 
     void run()
     {
+        // Named, to be told apart among the process's threads.
+        pthread_setname_np(pthread_self(), "cups-deadlines");
         std::unique_lock<std::mutex> locked(lock);
         while (!quit) {
             if (entries.empty()) {
@@ -290,9 +362,11 @@ private:
                 continue;
             }
             // Still under the lock: the owner's disarm waits for it, so the
-            // connection is still the action's.
+            // owner is still there. A connect of the action under way ends
+            // too: the action has no answer now.
             first->second.shared->markUnanswered();
-            first->second.shared->shut(first->second.http);
+            first->second.shared->connectCancelled = 1;
+            first->second.shared->shut(first->second.owner);
             entries.erase(first);
         }
     }
@@ -311,13 +385,39 @@ int answerMs(const CupsAction::Bounds &bounds)
     return limit > 0 ? qMin(limit, bounds.answerMs) : bounds.answerMs;
 }
 
+// Data to read on the connection within that time, in libcups's buffers (the
+// TLS layer's included) or on its socket. Not httpWait: it would send what
+// waits to be written, and the question may come from amid a write.
+bool dataWithin(http_t *http, int ms)
+{
+    if (httpGetReady(http) > 0)
+        return true;
+    pollfd socket{httpGetFd(http), POLLIN, 0};
+    int ready;
+    do
+        ready = ::poll(&socket, 1, ms);
+    while (ready < 0 && errno == EINTR);
+    return ready > 0;
+}
+
 // libcups calls this after a wait of the whole silence bound found no data:
 // the answer stopped coming. (The wait is the bound itself, not steps of it:
 // libcups's IPP reader also waits that long between attributes, without
-// asking here, and gives up after it.)
+// asking here, and gives up after it.) It calls it too, at once, when the
+// TLS layer read a message that held no data for the reader (a TLS 1.3
+// session ticket, which servers send after the handshake) and says "try
+// again", errno EAGAIN: that is no silence, so the wait is made here. Only
+// once data is there does libcups read again: on a blocking socket it would
+// wait without any bound.
 int onSilence(http_t *http, void *data)
 {
     auto *shared = static_cast<CupsAction::Shared *>(data);
+    const bool tryAgain = errno == EAGAIN || errno == EWOULDBLOCK;
+    if (tryAgain && !shared->unanswered && !shared->cancelled && dataWithin(http, shared->bounds.silenceMs)) {
+        // So that a silence later in the same read is not taken for another.
+        errno = 0;
+        return 1;
+    }
     shared->markUnanswered();
     httpSetTimeout(http, giveUpSeconds, onSilence, data);
     return 0;
@@ -373,7 +473,7 @@ void CupsAction::limitAnswerTime(int ms)
 CupsAction::Deadline::Deadline(CupsAction &action)
 {
     if (action.m_http)
-        id = DeadlineKeeper::instance().arm(action.m_shared, action.m_http, answerMs(action.m_shared->bounds));
+        id = DeadlineKeeper::instance().arm(action.m_shared, &action, answerMs(action.m_shared->bounds));
 }
 
 CupsAction::Deadline::~Deadline()
@@ -394,13 +494,9 @@ CupsAction::CupsAction(const std::shared_ptr<Shared> &shared)
 
 CupsAction::~CupsAction()
 {
-    if (!m_http)
-        return;
-    {
-        const QMutexLocker locked(&m_shared->connectionsLock);
-        m_shared->connections.removeOne(m_http);
-    }
-    httpClose(m_http);
+    m_shared->forget(this);
+    if (m_http)
+        httpClose(m_http);
 }
 
 std::shared_ptr<CupsAction::Shared> CupsAction::prepare(const Bounds &bounds, const CupsServer &server)
@@ -413,18 +509,14 @@ void CupsAction::cancel(const std::shared_ptr<Shared> &shared)
     shared->cancelled = true;
     shared->connectCancelled = 1;
     shared->programs->stop();
-    const QMutexLocker locked(&shared->connectionsLock);
-    for (http_t *http : qAsConst(shared->connections))
-        Shared::shutSocket(http);
+    shared->shutAll();
 }
 
 void CupsAction::endWaits(const std::shared_ptr<Shared> &shared)
 {
     if (!shared->unanswered && !shared->cancelled)
         return;
-    const QMutexLocker locked(&shared->connectionsLock);
-    for (http_t *http : qAsConst(shared->connections))
-        Shared::shutSocket(http);
+    shared->shutAll();
 }
 
 const CupsServer &CupsAction::server() const
@@ -466,32 +558,7 @@ http_t *CupsAction::open(bool forLibcups)
     askNobodyInThisThread();
     if (!m_connectTried) {
         m_connectTried = true;
-        const int connectMs = qMax(m_shared->bounds.silenceMs, minConnectMs);
-        const CupsServer &server = m_shared->server;
-        // Resolved once for the window, under the bound: a name server that
-        // does not answer is no answer.
-        http_addrlist_t *addresses = server.addresses(connectMs);
-        // A server that required encryption is asked so from the first
-        // request on (the switch waits under the action's bounds).
-        http_t *http = addresses ? httpConnect2(server.host.constData(), server.port, addresses, AF_UNSPEC,
-                                                server.encryption, 1, connectMs, &m_shared->connectCancelled)
-                                 : nullptr;
-        if (http) {
-            {
-                const QMutexLocker locked(&m_shared->connectionsLock);
-                // Cancelled while connecting: shut as the others were.
-                if (m_shared->cancelled)
-                    Shared::shutSocket(http);
-                m_shared->connections.append(http);
-            }
-            m_http = http;
-            httpSetTimeout(http, m_shared->bounds.silenceMs / 1000.0, onSilence, m_shared.get());
-            if (server.requiresEncryption() && server.encryption != HTTP_ENCRYPTION_ALWAYS) {
-                const Deadline deadline(*this);
-                if (!encrypt())
-                    setUnanswered();
-            }
-        }
+        connectToServer();
     }
     if (!m_http) {
         setUnanswered();
@@ -511,29 +578,66 @@ http_t *CupsAction::beginCall()
     return open(true);
 }
 
+void CupsAction::connectToServer()
+{
+    const int connectMs = qMax(m_shared->bounds.silenceMs, minConnectMs);
+    const CupsServer &server = m_shared->server;
+    // Resolved once for the window, under the bound: a name server that
+    // does not answer is no answer.
+    http_addrlist_t *addresses = server.addresses(connectMs);
+    m_http = addresses ? httpConnect2(server.host.constData(), server.port, addresses, AF_UNSPEC, server.encryption,
+                                      1, connectMs, m_shared->cancelFlag())
+                       : nullptr;
+    m_shared->follow(this, m_http);
+    if (!m_http)
+        return;
+    httpSetTimeout(m_http, m_shared->bounds.silenceMs / 1000.0, onSilence, m_shared.get());
+    // A server that required encryption is asked so from the first request
+    // on (the switch waits under the action's bounds).
+    if (server.requiresEncryption() && server.encryption != HTTP_ENCRYPTION_ALWAYS) {
+        const Deadline deadline(*this);
+        if (!encrypt())
+            setUnanswered();
+    }
+}
+
 bool CupsAction::encrypt()
 {
-    return httpEncryption(m_http, HTTP_ENCRYPTION_REQUIRED) == 0 && answered();
+    const bool switched = httpEncryption(m_http, HTTP_ENCRYPTION_REQUIRED) == 0;
+    // A switch that failed closed the socket.
+    m_shared->follow(this, m_http);
+    return switched && answered();
 }
 
 bool CupsAction::reconnect()
 {
     m_mustReconnect = false;
-    // The old socket goes under the lock: cancel and the deadline shut only
-    // a socket of the action's.
-    const QMutexLocker locked(&m_shared->connectionsLock);
-    return !m_shared->cancelled
-        && httpReconnect2(m_http, qMax(m_shared->bounds.silenceMs, minConnectMs), &m_shared->connectCancelled) == 0;
+    // A new connection in the old one's place: libcups's reconnect of the
+    // old one would wait up to 30 s for the server whatever the action's
+    // bounds, out of reach of cancel and the deadline. What authenticated
+    // its requests goes with it.
+    const QByteArray authentication = m_http ? QByteArray(httpGetAuthString(m_http)) : QByteArray();
+    if (m_http)
+        httpClose(m_http);
+    connectToServer();
+    if (m_http && !authentication.isEmpty()) {
+        const int blank = authentication.indexOf(' ');
+        httpSetAuthString(m_http, authentication.left(blank).constData(),
+                          blank < 0 ? nullptr : authentication.constData() + blank + 1);
+    }
+    return m_http && answered();
 }
 
 // The request sent (whole, without waiting for a "100 Continue" first as
 // libcups's own requests do) and its answer's head read.
 http_status_t CupsAction::sendAndWait(const QByteArray &resource, const QByteArray &body, time_t since)
 {
-    // After an answer not read to its end the connection is opened again;
-    // after an error answer libcups does that itself inside the send.
-    const http_status_t last = httpGetStatus(m_http);
-    if (m_mustReconnect && last != HTTP_STATUS_ERROR && last < HTTP_STATUS_BAD_REQUEST && !reconnect())
+    // After an answer not read to its end the connection is opened again.
+    // After an error answer, or on a connection closed, libcups would do it
+    // itself inside the send, with waits of its own: it is done here first.
+    const http_status_t last = m_http ? httpGetStatus(m_http) : HTTP_STATUS_ERROR;
+    if ((m_mustReconnect || last == HTTP_STATUS_ERROR || last >= HTTP_STATUS_BAD_REQUEST || httpGetFd(m_http) < 0)
+        && !reconnect())
         return HTTP_STATUS_ERROR;
     m_mustReconnect = false;
     // Cleared, so the Host field is set anew (see answersAtAll).
@@ -553,6 +657,8 @@ http_status_t CupsAction::sendAndWait(const QByteArray &resource, const QByteArr
         if (httpGet(m_http, resource.constData()) != 0)
             return HTTP_STATUS_ERROR;
     }
+    // The answer is awaited on the socket the request went out on.
+    m_shared->follow(this, m_http);
     http_status_t status;
     do
         status = httpUpdate(m_http);
@@ -606,12 +712,9 @@ CupsAction::Answer CupsAction::exchange(const QByteArray &resource, const QByteA
                 return answer;
             }
             upgraded = true;
+            // The new connection switches at once.
             m_shared->server.setRequiresEncryption();
-            httpFlush(m_http);
-            if (!encrypt()) {
-                setUnanswered();
-                return answer;
-            }
+            m_mustReconnect = true;
             continue;
         case HTTP_STATUS_UNAUTHORIZED:
             // The local certificate or Kerberos, as libcups tries them; a
@@ -644,7 +747,12 @@ bool CupsAction::readBody(qint64 maxBytes, const std::function<bool(const char *
     QByteArray block(readBlockBytes, Qt::Uninitialized);
     qint64 total = 0;
     ssize_t bytes;
-    while ((bytes = httpRead2(m_http, block.data(), size_t(block.size()))) > 0) {
+    for (;;) {
+        // onSilence tells a "try again" of the TLS layer by errno: none may
+        // be left over from before the read.
+        errno = 0;
+        if ((bytes = httpRead2(m_http, block.data(), size_t(block.size()))) <= 0)
+            break;
         total += bytes;
         if (total > maxBytes) {
             answer->tooLarge = true;

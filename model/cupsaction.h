@@ -223,9 +223,12 @@ public:
 
 private:
     http_t *open(bool forLibcups);
-    // The connection again from the start, after an answer not read to its
-    // end or an error answer (libcups would do it itself, with its own
-    // waits).
+    // A connection to the action's server under its bounds (none when it did
+    // not come up), its socket followed for cancel and the deadline.
+    void connectToServer();
+    // A new connection in the old one's place, after an answer not read to
+    // its end, an error answer or a connection closed (libcups would open it
+    // again itself, with its own waits).
     bool reconnect();
     // Switches the connection to TLS, as a server that answered 426 wants.
     bool encrypt();

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """A loopback front that requires encryption, in front of a cupsd.
 
-    tls-front.py [--count FILE] CUPSD
+    tls-front.py [--count FILE] [--no-tickets] CUPSD
 
 As a print server across a network answers a client that must encrypt (a
 cupsd with "Encryption Required" does not require it of a loopback client):
@@ -16,6 +16,9 @@ on the first line and runs until killed.
   --count FILE  appends "CONNECT" per connection, "PLAIN METHOD PATH" per
                 plain request answered 426, "UPGRADE" per switch to TLS and
                 "TLS" per connection that began with a handshake.
+  --no-tickets  sends no TLS 1.3 session tickets after the handshake, as
+                cupsd built with GnuTLS does; by default it sends two, as
+                OpenSSL servers and the fronts put before print servers do.
 """
 
 import argparse
@@ -49,7 +52,7 @@ class Counter:
                 out.write(line + "\n")
 
 
-def make_context(folder):
+def make_context(folder, tickets):
     key = os.path.join(folder, "key.pem")
     certificate = os.path.join(folder, "cert.pem")
     subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj",
@@ -57,9 +60,8 @@ def make_context(folder):
                     "-keyout", key, "-out", certificate], check=True, capture_output=True)
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     context.load_cert_chain(certificate, key)
-    # A TLS 1.3 session ticket that comes when libcups waits for an answer
-    # reads to it as the end of the connection; cupsd sends none.
-    context.num_tickets = 0
+    if not tickets:
+        context.num_tickets = 0
     return context
 
 
@@ -174,6 +176,7 @@ def serve(client, context, target, counter):
 def main():
     parser = argparse.ArgumentParser(description="Loopback front that requires encryption.")
     parser.add_argument("--count", metavar="FILE")
+    parser.add_argument("--no-tickets", action="store_true")
     parser.add_argument("cupsd", metavar="CUPSD")
     options = parser.parse_args()
     host, _, port = options.cupsd.rpartition(":")
@@ -182,7 +185,7 @@ def main():
     # The certificate's files are read into the context at once: nothing
     # stays behind when the front is killed.
     with tempfile.TemporaryDirectory() as folder:
-        context = make_context(folder)
+        context = make_context(folder, not options.no_tickets)
     listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
     listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
     listener.bind(("127.0.0.1", 0))

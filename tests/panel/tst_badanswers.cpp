@@ -3,11 +3,13 @@
 // short, swelling without end, dribbled a byte at a time, refused, redirected
 // or junk (the test relay in front of a cupsd of this test's own makes them
 // from cupsd's real answers), and a server that requires TLS (the TLS
-// front). Each ends in its outcome (no answer, refused, no printer
-// description): nothing kept or shown from a broken answer, nothing the user
-// stored lost, no copy left in the temporary folder, memory bounded, and the
-// user told what happened. A refusal of one printer's PPD is that printer's
-// alone (a real one too: cupsd asking a password for one queue).
+// front, which sends session tickets or none). Each ends in its outcome (no
+// answer, refused, no printer description): nothing kept or shown from a
+// broken answer, nothing the user stored lost, no copy left in the temporary
+// folder, memory bounded, and the user told what happened. A refusal of one
+// printer's PPD is that printer's alone (a real one too: cupsd asking a
+// password for one queue). Every deadline ends its answer in time, and the
+// thread that keeps them sleeps once they are gone.
 #include "boxrecorder.h"
 #include "cupsaction.h"
 #include "cupsdestinations.h"
@@ -30,12 +32,18 @@
 #include "zeldialog.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
+#include <arpa/inet.h>
 #include <ctime>
 #include <memory>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <utime.h>
 
 namespace {
@@ -89,6 +97,80 @@ QString queueChanged(const QString &queue)
         .arg(queue);
 }
 
+// The lines a counting front or relay wrote, from the one given on.
+QList<QByteArray> countedLines(const QString &path, int from = 0)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll().split('\n').mid(from);
+}
+
+// The process's thread of that name, 0 when there is none.
+int threadNamed(const QByteArray &name)
+{
+    const QStringList tasks = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &task : tasks) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name)
+            return task.toInt();
+    }
+    return 0;
+}
+
+// How often a thread of the process went to sleep so far (once per wake-up),
+// or -1 while it is not asleep.
+qint64 sleepsOf(int thread)
+{
+    QFile status(QStringLiteral("/proc/self/task/%1/status").arg(thread));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    qint64 sleeps = -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("State:") && !line.contains("(sleeping)"))
+            return -1;
+        if (line.startsWith("voluntary_ctxt_switches:"))
+            sleeps = line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+    }
+    return sleeps;
+}
+
+// A loopback port that takes no more connections: its queue holds one it
+// never accepts, so a connect to it waits, as toward a server whose
+// firewall drops them.
+class FullPort
+{
+public:
+    explicit FullPort(quint16 port)
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const int reuse = 1;
+        listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        filler = ::socket(AF_INET, SOCK_STREAM, 0);
+        ready = listener >= 0 && filler >= 0
+            && ::setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse) == 0
+            && ::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
+            && ::listen(listener, 0) == 0
+            && ::connect(filler, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    }
+    ~FullPort()
+    {
+        ::close(filler);
+        ::close(listener);
+    }
+    FullPort(const FullPort &) = delete;
+    FullPort &operator=(const FullPort &) = delete;
+
+    bool ready = false;
+
+private:
+    int listener = -1;
+    int filler = -1;
+};
+
 } // namespace
 
 class BadAnswersTest : public QObject
@@ -103,6 +185,7 @@ private:
     bool officeChanged = false;
     // The cupsd's configuration as it was before a test restricted a queue.
     QByteArray unrestricted;
+    http_encryption_t encryption = HTTP_ENCRYPTION_IF_REQUESTED;
 
     // The relay in front of the cupsd with those bad answers, on the port of
     // the relay before when asked (a server that answers well again), and
@@ -145,6 +228,7 @@ private slots:
         qputenv("TMPDIR", QFile::encodeName(copies.path()));
         // lpoptions of the test itself asks the cupsd, not the relay.
         qputenv("CUPS_SERVER", cups.server);
+        encryption = cupsEncryption();
     }
 
     void cleanup()
@@ -152,6 +236,7 @@ private slots:
         DialogSession::forgetState();
         relay.stop();
         cupsSetServer(cups.server.constData());
+        cupsSetEncryption(encryption);
         CupsAction::limitAnswerTime(0);
         if (!unrestricted.isEmpty()) {
             QFile conf(cups.dir + QStringLiteral("/cupsd.conf"));
@@ -567,17 +652,49 @@ private slots:
     }
 
     // A server that requires encryption (as print servers across a network
-    // do): lpstat and lpoptions get through it, and so does the panel, from
-    // the start's listing to an Apply that CUPS takes.
+    // do), behind a front that sends TLS 1.3 session tickets after the
+    // handshake, as most do, or none: lpstat gets through it, and so does
+    // the panel, from the start's listing to an Apply that CUPS takes and its
+    // read-back. Asked in plain, the window learns at the first 426 and its
+    // later connections switch at once; told to, it encrypts from the start.
+    void serverThatRequiresEncryption_data()
+    {
+        QTest::addColumn<bool>("tickets");
+        QTest::addColumn<bool>("always");
+        QTest::newRow("upgrade after a 426, tickets") << true << false;
+        QTest::newRow("upgrade after a 426, no tickets") << false << false;
+        QTest::newRow("always encrypted, tickets") << true << true;
+        QTest::newRow("always encrypted, no tickets") << false << true;
+    }
     void serverThatRequiresEncryption()
     {
+        QFETCH(bool, tickets);
+        QFETCH(bool, always);
         QVERIFY2(session.freshUser(), session.whyNot());
         QTemporaryDir folder;
         const QString count = folder.filePath(QStringLiteral("count"));
         HarnessServer front;
-        QVERIFY2(front.start(QStringLiteral("tls-front.py"), {QStringLiteral("--count"), count}, cups.port),
-                 qPrintable(front.errors()));
+        QStringList arguments{QStringLiteral("--count"), count};
+        if (!tickets)
+            arguments << QStringLiteral("--no-tickets");
+        QVERIFY2(front.start(QStringLiteral("tls-front.py"), arguments, cups.port), qPrintable(front.errors()));
+
+        // What libcups's own programs get through, the panel must.
+        QProcess lpstat;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("CUPS_SERVER"), QString::fromLatin1(front.server()));
+        environment.insert(QStringLiteral("CUPS_ENCRYPTION"), always ? QStringLiteral("Always") : QStringLiteral("IfRequested"));
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        lpstat.setProcessEnvironment(environment);
+        lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-p")});
+        QVERIFY(lpstat.waitForFinished(30000));
+        const QString listed = QString::fromUtf8(lpstat.readAllStandardOutput());
+        QVERIFY2(lpstat.exitCode() == 0 && listed.contains(officeQueue) && listed.contains(colorQueue),
+                 qPrintable(listed + QString::fromUtf8(lpstat.readAllStandardError())));
+        const int countedBefore = countedLines(count).size() - 1;
+
         cupsSetServer(front.server().constData());
+        cupsSetEncryption(always ? HTTP_ENCRYPTION_ALWAYS : HTTP_ENCRYPTION_IF_REQUESTED);
         {
             ZelDialog dialog;
             dialog.show();
@@ -590,9 +707,52 @@ private slots:
             QCOMPARE(recorder.boxes, QStringList{applied});
         }
         QCOMPARE(heldDuplex(), QStringLiteral("DuplexTumble"));
-        QFile counted(count);
-        QVERIFY(counted.open(QIODevice::ReadOnly));
-        QVERIFY2(counted.readAll().contains("UPGRADE"), "nothing went encrypted");
+        const QList<QByteArray> counted = countedLines(count, countedBefore);
+        const int plain = int(std::count_if(counted.begin(), counted.end(),
+                                            [](const QByteArray &line) { return line.startsWith("PLAIN"); }));
+        if (always) {
+            QVERIFY2(counted.contains("TLS") && !counted.contains("UPGRADE") && plain == 0, counted.join(' ').constData());
+        } else {
+            // Only the window's first request went in plain.
+            QVERIFY2(counted.contains("UPGRADE") && plain == 1, counted.join(' ').constData());
+        }
+    }
+
+    // A listing dribbled behind the front, with session tickets or none: it
+    // is read over TLS until its deadline, and then has no answer.
+    void dribbleOverTlsEndsAtItsDeadline_data()
+    {
+        QTest::addColumn<bool>("tickets");
+        QTest::newRow("tickets") << true;
+        QTest::newRow("no tickets") << false;
+    }
+    void dribbleOverTlsEndsAtItsDeadline()
+    {
+        QFETCH(bool, tickets);
+        QTemporaryDir folder;
+        const QString count = folder.filePath(QStringLiteral("count"));
+        QVERIFY2(relay.start(QStringLiteral("cups-relay.py"),
+                             {QStringLiteral("--count"), count, QStringLiteral("--bad"),
+                              QStringLiteral("ipp:CUPS-Get-Printers=dribble:0.05")},
+                             cups.port),
+                 qPrintable(relay.errors()));
+        HarnessServer front;
+        QVERIFY2(front.start(QStringLiteral("tls-front.py"),
+                             tickets ? QStringList() : QStringList{QStringLiteral("--no-tickets")}, relay.port),
+                 qPrintable(front.errors()));
+        cupsSetServer(front.server().constData());
+        const int deadlineMs = 1500;
+        CupsAction::limitAnswerTime(deadlineMs);
+
+        QElapsedTimer clock;
+        clock.start();
+        CupsAction action;
+        const CupsDestinations destinations(action);
+        const qint64 took = clock.elapsed();
+        QCOMPARE(outcomeName(destinations.outcome()), QStringLiteral("no answer"));
+        QVERIFY2(countedLines(count).contains("BAD dribble:0.05"), "the listing's request never got through");
+        // Not cut before, and the dribble itself would go on for a minute.
+        QVERIFY2(took >= deadlineMs && took < deadlineMs + 10000, qPrintable(QString::number(took)));
     }
 
     // The window closed while its start's listing is still being read over
@@ -623,6 +783,86 @@ private slots:
             QVERIFY(dialog->printerTab->startListingPending());
             dialog.reset();
         }
+    }
+
+    // The deadline keeper sleeps once the deadlines it keeps are gone: an
+    // answer that came in time leaves it no wake-up at its deadline.
+    void deadlineKeeperSleepsOnceItsDeadlinesAreGone()
+    {
+        const int deadlineMs = 3000;
+        CupsAction::limitAnswerTime(deadlineMs);
+        QElapsedTimer sinceAsked;
+        sinceAsked.start();
+        {
+            CupsAction action;
+            const CupsDestinations destinations(action);
+            QVERIFY(destinations.answered());
+        }
+        const int keeper = threadNamed("cups-deadlines");
+        QVERIFY2(keeper, "no thread keeps the deadlines");
+        // Asleep, its wake-up at the answer's end behind it.
+        qint64 before = -1;
+        for (qint64 last = -2; (before < 0 || before != last) && sinceAsked.elapsed() < deadlineMs;
+             QThread::msleep(100)) {
+            last = before;
+            before = sleepsOf(keeper);
+        }
+        QVERIFY2(sinceAsked.elapsed() < deadlineMs, "too late to see the deadline pass");
+        QThread::msleep(deadlineMs + 1000 - sinceAsked.elapsed());
+        QCOMPARE(sleepsOf(keeper), before);
+    }
+
+    // A connection opened again (after a PPD over its cap) toward a server
+    // that takes no more connections: the answer's deadline ends its wait,
+    // and the deadline of another action's dribble, due meanwhile, does not
+    // wait behind it.
+    void deadlinesDoNotWaitBehindAReconnect()
+    {
+        useRelay({QStringLiteral("ppd:") + officeQueue + QStringLiteral("=swell")});
+        // A silence bound far beyond the deadline: only the deadline ends
+        // either wait in time.
+        const CupsAction::Bounds bounds{30000, 20000};
+        CupsAction reconnecting(bounds);
+        QCOMPARE(outcomeName(QueuePpd(reconnecting, officeQueue).outcome()), QStringLiteral("not a PPD"));
+        const quint16 port = relay.port;
+        relay.stop();
+        FullPort full(port);
+        QVERIFY(full.ready);
+
+        HarnessServer dribbling;
+        QVERIFY2(dribbling.start(QStringLiteral("cups-relay.py"),
+                                 {QStringLiteral("--bad"), QStringLiteral("ppd:") + colorQueue + QStringLiteral("=dribble:0.05")},
+                                 cups.port),
+                 qPrintable(dribbling.errors()));
+        CupsServer dribbled;
+        dribbled.host = "127.0.0.1";
+        dribbled.port = dribbling.port;
+        const int deadlineMs = 1500;
+        CupsAction::limitAnswerTime(deadlineMs);
+
+        // The dribble's deadline comes due after the reconnect's.
+        QString dribbleOutcome;
+        qint64 dribbleMs = 0;
+        std::unique_ptr<QThread> other(QThread::create([&]() {
+            QThread::msleep(300);
+            QElapsedTimer clock;
+            clock.start();
+            CupsAction action(bounds, dribbled);
+            dribbleOutcome = outcomeName(QueuePpd(action, colorQueue).outcome());
+            dribbleMs = clock.elapsed();
+        }));
+        other->start();
+        QElapsedTimer clock;
+        clock.start();
+        const QString reconnectOutcome = outcomeName(QueuePpd(reconnecting, colorQueue).outcome());
+        const qint64 reconnectMs = clock.elapsed();
+        other->wait();
+
+        // Well short of the connect's bound, which ends either wait else.
+        QCOMPARE(reconnectOutcome, QStringLiteral("no answer"));
+        QVERIFY2(reconnectMs < bounds.silenceMs / 2, qPrintable(QString::number(reconnectMs)));
+        QCOMPARE(dribbleOutcome, QStringLiteral("no answer"));
+        QVERIFY2(dribbleMs < bounds.silenceMs / 2, qPrintable(QString::number(dribbleMs)));
     }
 };
 
