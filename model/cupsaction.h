@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cupsserver.h"
 #include "processrunner.h"
 
 #include <QByteArray>
@@ -34,42 +35,6 @@ enum class CupsRefusal {
     None,
     PasswordNeeded,
     NotAllowed,
-};
-
-// The CUPS server a window talks to, read once: libcups reads client.conf
-// and the environment again in every new thread, and a worker of the window
-// must not go to another server than the window itself.
-struct CupsServer
-{
-    // What the window learns of its server, shared by every copy: that it
-    // requires encryption (kept for the life of the window), and its
-    // addresses, resolved once.
-    struct Learned;
-
-    QByteArray host;
-    int port = 0;
-    http_encryption_t encryption = HTTP_ENCRYPTION_IF_REQUESTED;
-    std::shared_ptr<Learned> learned = newLearned();
-
-    // As libcups gives it in the calling thread.
-    static CupsServer current();
-    // Server and port, for what is kept per server.
-    QString key() const;
-    // The panel's environment with CUPS_SERVER and CUPS_ENCRYPTION naming
-    // this server, for lpstat and lpoptions.
-    QProcessEnvironment programEnvironment() const;
-
-    // It answered a plain request with "426 Upgrade Required".
-    bool requiresEncryption() const;
-    void setRequiresEncryption() const;
-    // The server's addresses, resolved in a thread of its own once for all
-    // the copies: a resolver that does not answer holds no action longer
-    // than waitMs. Null when the name did not resolve in time (tried again
-    // by the next caller once that resolution ended without addresses).
-    http_addrlist_t *addresses(int waitMs) const;
-
-private:
-    static std::shared_ptr<Learned> newLearned();
 };
 
 // Everything one action of the user (a click, a pick of a queue, an Apply,
@@ -142,11 +107,6 @@ public:
     CupsRefusal refusal() const;
     void setRefused(CupsRefusal why);
 
-    // The action's connection for a libcups call that sends IPP requests of
-    // its own; null once CUPS gave no answer or cannot be reached (the action
-    // is unanswered then). Never hand null to libcups: it would use its
-    // default connection.
-    http_t *beginCall();
     // An IPP request on the action's connection, its answer read in blocks.
     // Takes the request. Null unless CUPS answered it whole within the
     // action's bounds and the cap; the action's outcome says why (a refused
@@ -182,9 +142,10 @@ public:
     Answer exchange(const QByteArray &resource, const QByteArray &body, time_t since, qint64 maxBytes,
                     const std::function<bool(const char *data, int bytes)> &take);
 
-    // Holds the action's deadline over a libcups call of several requests
-    // on the action's connection: once it passes, the connection is shut and
-    // the call ends as without answer.
+    // Holds the action's deadline over a step of several requests on the
+    // action's connection (the switch to TLS, an exchange with its resends):
+    // once it passes, the connection is shut and the step ends as without
+    // answer.
     class Deadline
     {
     public:
@@ -222,7 +183,9 @@ public:
     bool ppdUnchangedSince(const QString &queue, time_t since) const;
 
 private:
-    http_t *open(bool forLibcups);
+    // The action's connection, made at the first ask; null once CUPS gave no
+    // answer or cannot be reached (the action is unanswered then).
+    http_t *open();
     // A connection to the action's server under its bounds (none when it did
     // not come up), its socket followed for cancel and the deadline.
     void connectToServer();
@@ -238,7 +201,6 @@ private:
     std::shared_ptr<Shared> m_shared;
     http_t *m_http = nullptr;
     bool m_connectTried = false;
-    bool m_probed = false;
     bool m_mustReconnect = false;
     std::shared_ptr<const CupsDestinationList> m_destinations;
     QHash<QString, time_t> m_ppdUnchanged;

@@ -379,21 +379,11 @@ private slots:
         QCOMPARE(table->item(0, 2)->text(), QStringLiteral("Idle"));
     }
 
-    void cancelEndsAWaitInAnotherThread_data()
-    {
-        QTest::addColumn<bool>("ownRequest");
-        // The action's own request waits for the status line; a libcups call
-        // first waits for the answer to the action's first question.
-        QTest::newRow("the destinations") << true;
-        QTest::newRow("a libcups call") << false;
-    }
-
     // A worker's action waits on a server that took its question and stays
     // silent, under a silence bound of a minute: cancelled from this
     // thread, its wait ends at once, unanswered.
     void cancelEndsAWaitInAnotherThread()
     {
-        QFETCH(bool, ownRequest);
         Listener silent(0, Listener::Silent);
         QVERIFY2(silent.isListening(), qPrintable(silent.errorString()));
         CupsServer server;
@@ -406,12 +396,8 @@ private slots:
         bool got = true;
         std::unique_ptr<QThread> worker(QThread::create([&]() {
             CupsAction action(shared);
-            if (ownRequest) {
-                const CupsDestinations dests(action);
-                got = dests.answered();
-            } else {
-                got = action.beginCall() != nullptr;
-            }
+            const CupsDestinations dests(action);
+            got = dests.answered();
             answered = action.answered();
         }));
         // A worker still waiting when a check failed sees the connection end.
