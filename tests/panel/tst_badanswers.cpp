@@ -724,20 +724,27 @@ private slots:
     // handshake, as most do, or none: lpstat gets through it, and so does
     // the panel, from the start's listing to an Apply that CUPS takes and its
     // read-back. Asked in plain, the window learns at the first 426 and its
-    // later connections switch at once; told to, it encrypts from the start.
+    // later connections switch at once; told to require encryption, each
+    // connection switches before its first request; told to encrypt always,
+    // it does from the first byte.
     void serverThatRequiresEncryption_data()
     {
         QTest::addColumn<bool>("tickets");
-        QTest::addColumn<bool>("always");
-        QTest::newRow("upgrade after a 426, tickets") << true << false;
-        QTest::newRow("upgrade after a 426, no tickets") << false << false;
-        QTest::newRow("always encrypted, tickets") << true << true;
-        QTest::newRow("always encrypted, no tickets") << false << true;
+        QTest::addColumn<int>("encryption");
+        const int ifRequested = HTTP_ENCRYPTION_IF_REQUESTED;
+        QTest::newRow("upgrade after a 426, tickets") << true << ifRequested;
+        QTest::newRow("upgrade after a 426, no tickets") << false << ifRequested;
+        QTest::newRow("upgrade required, tickets") << true << int(HTTP_ENCRYPTION_REQUIRED);
+        QTest::newRow("upgrade required, no tickets") << false << int(HTTP_ENCRYPTION_REQUIRED);
+        QTest::newRow("always encrypted, tickets") << true << int(HTTP_ENCRYPTION_ALWAYS);
+        QTest::newRow("always encrypted, no tickets") << false << int(HTTP_ENCRYPTION_ALWAYS);
     }
     void serverThatRequiresEncryption()
     {
         QFETCH(bool, tickets);
-        QFETCH(bool, always);
+        QFETCH(int, encryption);
+        const bool always = encryption == HTTP_ENCRYPTION_ALWAYS;
+        const bool required = encryption == HTTP_ENCRYPTION_REQUIRED;
         QVERIFY2(session.freshUser(), session.whyNot());
         QTemporaryDir folder;
         const QString count = folder.filePath(QStringLiteral("count"));
@@ -751,7 +758,9 @@ private slots:
         QProcess lpstat;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("CUPS_SERVER"), QString::fromLatin1(front.server()));
-        environment.insert(QStringLiteral("CUPS_ENCRYPTION"), always ? QStringLiteral("Always") : QStringLiteral("IfRequested"));
+        environment.insert(QStringLiteral("CUPS_ENCRYPTION"), always     ? QStringLiteral("Always")
+                                                              : required ? QStringLiteral("Required")
+                                                                         : QStringLiteral("IfRequested"));
         environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
         lpstat.setProcessEnvironment(environment);
         lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-p")});
@@ -762,7 +771,7 @@ private slots:
         const int countedBefore = countedLines(count).size() - 1;
 
         cupsSetServer(front.server().constData());
-        cupsSetEncryption(always ? HTTP_ENCRYPTION_ALWAYS : HTTP_ENCRYPTION_IF_REQUESTED);
+        cupsSetEncryption(http_encryption_t(encryption));
         {
             ZelDialog dialog;
             dialog.show();
@@ -780,6 +789,8 @@ private slots:
                                             [](const QByteArray &line) { return line.startsWith("PLAIN"); }));
         if (always) {
             QVERIFY2(counted.contains("TLS") && !counted.contains("UPGRADE") && plain == 0, counted.join(' ').constData());
+        } else if (required) {
+            QVERIFY2(counted.contains("UPGRADE") && !counted.contains("TLS") && plain == 0, counted.join(' ').constData());
         } else {
             // Only the window's first request went in plain.
             QVERIFY2(counted.contains("UPGRADE") && plain == 1, counted.join(' ').constData());

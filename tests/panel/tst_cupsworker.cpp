@@ -17,6 +17,7 @@
 #include "zeldialog.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSaveFile>
@@ -51,6 +52,8 @@ const QString applied = QStringLiteral("Success|Settings applied.");
 constexpr int hangGuardMs = 20000;
 // For what comes by itself (a listing, a program started), on a busy machine.
 constexpr int comesWithinMs = 60000;
+// A wait cancelled ends at once: this on a busy machine.
+constexpr int cancelEndsWithinMs = 3000;
 
 // Stands on a port in a cupsd's place: counts the connections it gets and
 // holds them without a word, or drops each at once as a stopped cupsd
@@ -382,10 +385,15 @@ private slots:
     void cancelEndsAWaitInAnotherThread_data()
     {
         QTest::addColumn<bool>("ownRequest");
+        QTest::addColumn<int>("encryption");
         // The action's own request waits for the status line; a libcups call
         // first waits for the answer to the action's first question.
-        QTest::newRow("the destinations") << true;
-        QTest::newRow("a libcups call") << false;
+        QTest::newRow("the destinations") << true << int(HTTP_ENCRYPTION_NEVER);
+        QTest::newRow("a libcups call") << false << int(HTTP_ENCRYPTION_NEVER);
+        // Encryption the user asked for: the connection waits for the switch
+        // to TLS, or for its handshake, before any request.
+        QTest::newRow("the switch to TLS") << true << int(HTTP_ENCRYPTION_REQUIRED);
+        QTest::newRow("the handshake of TLS from the start") << true << int(HTTP_ENCRYPTION_ALWAYS);
     }
 
     // A worker's action waits on a server that took its question and stays
@@ -394,12 +402,13 @@ private slots:
     void cancelEndsAWaitInAnotherThread()
     {
         QFETCH(bool, ownRequest);
+        QFETCH(int, encryption);
         Listener silent(0, Listener::Silent);
         QVERIFY2(silent.isListening(), qPrintable(silent.errorString()));
         CupsServer server;
         server.host = "127.0.0.1";
         server.port = silent.serverPort();
-        server.encryption = HTTP_ENCRYPTION_NEVER;
+        server.encryption = http_encryption_t(encryption);
         const std::shared_ptr<CupsAction::Shared> shared = CupsAction::prepare(CupsAction::Bounds{60000}, server);
 
         bool answered = true;
@@ -422,9 +431,13 @@ private slots:
         worker->start();
         QTRY_VERIFY_WITH_TIMEOUT(silent.heardRequest(), hangGuardMs);
 
+        QElapsedTimer sinceCancel;
+        sinceCancel.start();
         CupsAction::cancel(shared);
         QTRY_VERIFY_WITH_TIMEOUT(worker->isFinished(), hangGuardMs);
         worker->wait();
+        // Not at the end of one of libcups's own waits (10 s for a handshake).
+        QVERIFY2(sinceCancel.elapsed() < cancelEndsWithinMs, qPrintable(QString::number(sinceCancel.elapsed())));
         QVERIFY(!got);
         QVERIFY(!answered);
     }
