@@ -193,7 +193,8 @@ private:
     // its end, an error answer or a connection closed (libcups would open it
     // again itself, with its own waits).
     bool reconnect();
-    // Switches the connection to TLS, as a server that answered 426 wants.
+    // Switches the connection to TLS, as the user asked or as a server that
+    // answered 426 wants.
     bool encrypt();
     http_status_t sendAndWait(const QByteArray &resource, const QByteArray &body, time_t since);
     bool readBody(qint64 maxBytes, const std::function<bool(const char *, int)> &take, Answer *answer);

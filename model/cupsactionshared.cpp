@@ -9,9 +9,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-void CupsAction::Shared::follow(const CupsAction *owner, http_t *http)
+void CupsAction::Shared::followSocket(const CupsAction *owner, int current)
 {
-    const int current = http ? httpGetFd(http) : -1;
     const QMutexLocker locked(&connectionsLock);
     Socket *socket = find(owner);
     if (!socket) {

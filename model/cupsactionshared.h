@@ -58,7 +58,10 @@ struct CupsAction::Shared
     // own, whose number is closed only under the lock. From another thread
     // only the socket is shut: libcups would free an encrypted connection's
     // session under its reader, who closes the rest.
-    void follow(const CupsAction *owner, http_t *http);
+    void follow(const CupsAction *owner, http_t *http) { followSocket(owner, http ? httpGetFd(http) : -1); }
+    // A socket of the action's own that stands for its connection while
+    // libcups's is out of reach.
+    void followSocket(const CupsAction *owner, int current);
     // The thread's connection is gone.
     void forget(const CupsAction *owner);
     // The socket of one thread's connection (its deadline passed), or of all

@@ -6,7 +6,12 @@
 #include <QtGlobal>
 
 #include <cerrno>
+#include <mutex>
 #include <poll.h>
+#include <pthread.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -70,6 +75,74 @@ int onSilence(http_t *http, void *data)
     return 0;
 }
 
+// A connection encrypted from its first byte, made in a thread of its own:
+// libcups's handshake waits 10 s for the server whatever the connection's
+// timeout, on a socket nobody can reach until it ends. The action waits for
+// it on a socket it follows meanwhile, so cancel and the deadline end that
+// wait as any other; a connection it stopped waiting for is closed by the
+// thread that made it.
+struct EncryptedConnect
+{
+    std::mutex lock;
+    http_t *http = nullptr;
+    bool done = false;
+    bool connected = false;
+    // The thread shuts its end once done: the action waits on the other.
+    int wake[2] = {-1, -1};
+
+    ~EncryptedConnect()
+    {
+        if (http)
+            httpClose(http);
+        for (const int end : wake) {
+            if (end >= 0)
+                ::close(end);
+        }
+    }
+};
+
+// Within the bounds of a connect and then of a silence (the handshake's
+// first answer), as a plain connection and its first answer: null when it
+// did not come up, and when it did not in time the action has no answer.
+http_t *connectEncrypted(const std::shared_ptr<CupsAction::Shared> &shared, const CupsAction *owner,
+                         http_addrlist_t *addresses, int connectMs)
+{
+    const CupsServer &server = shared->server;
+    const auto attempt = std::make_shared<EncryptedConnect>();
+    // Made without connecting (no bound given), so that its timeout is set
+    // before it connects.
+    attempt->http = httpConnect2(server.host.constData(), server.port, addresses, AF_UNSPEC, HTTP_ENCRYPTION_ALWAYS,
+                                 1, 0, nullptr);
+    if (!attempt->http || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, attempt->wake) != 0)
+        return nullptr;
+    httpSetTimeout(attempt->http, shared->bounds.silenceMs / 1000.0, onSilence, shared.get());
+    shared->followSocket(owner, attempt->wake[0]);
+    std::thread([attempt, shared, connectMs]() {
+        pthread_setname_np(pthread_self(), "cups-handshake");
+        const bool connected = httpReconnect2(attempt->http, connectMs, shared->cancelFlag()) == 0;
+        const std::lock_guard<std::mutex> locked(attempt->lock);
+        attempt->done = true;
+        attempt->connected = connected;
+        ::shutdown(attempt->wake[1], SHUT_RDWR);
+    }).detach();
+    pollfd wake{attempt->wake[0], POLLIN, 0};
+    int ready;
+    do
+        ready = ::poll(&wake, 1, connectMs + shared->bounds.silenceMs);
+    while (ready < 0 && errno == EINTR);
+    const std::lock_guard<std::mutex> locked(attempt->lock);
+    // Silent past its bounds, or the action ended meanwhile.
+    if (!attempt->done) {
+        shared->markUnanswered();
+        return nullptr;
+    }
+    if (!attempt->connected)
+        return nullptr;
+    http_t *http = attempt->http;
+    attempt->http = nullptr;
+    return http;
+}
+
 } // namespace
 
 http_t *CupsAction::open()
@@ -95,16 +168,25 @@ void CupsAction::connectToServer()
     // Resolved once for the window, under the bound: a name server that
     // does not answer is no answer.
     http_addrlist_t *addresses = server.addresses(connectMs);
-    m_http = addresses ? httpConnect2(server.host.constData(), server.port, addresses, AF_UNSPEC, server.encryption,
-                                      1, connectMs, m_shared->cancelFlag())
-                       : nullptr;
+    const bool always = server.encryption == HTTP_ENCRYPTION_ALWAYS;
+    // Encryption asked for, or required by the server: connected plain and
+    // switched once the silence callback is set. libcups would switch inside
+    // the connect, waiting a minute on a silent server, beyond cancel.
+    const bool upgrade = !always && (server.encryption == HTTP_ENCRYPTION_REQUIRED || server.requiresEncryption());
+    if (!addresses)
+        m_http = nullptr;
+    else if (always)
+        m_http = connectEncrypted(m_shared, this, addresses, connectMs);
+    else
+        m_http = httpConnect2(server.host.constData(), server.port, addresses, AF_UNSPEC,
+                              upgrade ? HTTP_ENCRYPTION_IF_REQUESTED : server.encryption, 1, connectMs,
+                              m_shared->cancelFlag());
     m_shared->follow(this, m_http);
     if (!m_http)
         return;
     httpSetTimeout(m_http, m_shared->bounds.silenceMs / 1000.0, onSilence, m_shared.get());
-    // A server that required encryption is asked so from the first request
-    // on (the switch waits under the action's bounds).
-    if (server.requiresEncryption() && server.encryption != HTTP_ENCRYPTION_ALWAYS) {
+    // The switch waits under the action's bounds.
+    if (upgrade) {
         const Deadline deadline(*this);
         if (!encrypt())
             setUnanswered();

@@ -58,6 +58,12 @@ http_status_t CupsAction::sendAndWait(const QByteArray &resource, const QByteArr
     // Cleared, so the Host field is set anew: without it cupsd answers 400
     // and closes the connection.
     httpClearFields(m_http);
+    // cupsDoAuthentication only keeps what authenticates the connection (its
+    // peer credentials, the local certificate): every request sends it, as
+    // libcups's own requests do.
+    const char *authentication = httpGetAuthString(m_http);
+    if (authentication && *authentication)
+        httpSetField(m_http, HTTP_FIELD_AUTHORIZATION, authentication);
     const bool post = !body.isNull();
     if (post) {
         httpSetField(m_http, HTTP_FIELD_CONTENT_TYPE, "application/ipp");

@@ -8,7 +8,8 @@
 // broken answer, nothing the user stored lost, no copy left in the temporary
 // folder, memory bounded, and the user told what happened. A refusal of one
 // printer's PPD is that printer's alone (a real one too: cupsd asking a
-// password for one queue). Every deadline ends its answer in time, and the
+// password for one queue); over cupsd's local socket the panel is known by
+// its peer credentials, as libcups is. Every deadline ends its answer in time, and the
 // thread that keeps them sleeps once they are gone.
 #include "boxrecorder.h"
 #include "cupsaction.h"
@@ -35,6 +36,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QThread>
 #include <QtTest>
 
@@ -204,18 +206,31 @@ private:
     // What CUPS holds for the queue's Duplex, asked of cupsd itself.
     static QString heldDuplex() { return paneldriver::queueDefaults(officeQueue).value(QStringLiteral("Duplex")); }
     QString cupsPpd(const QString &queue) const { return cups.dir + QStringLiteral("/etc/ppd/") + queue + QStringLiteral(".ppd"); }
-    // The queue behind a password, as an admin puts it there: its PPD asks
-    // for one, while IPP on "/" stays open, so it is still CUPS's queue.
-    bool restrictQueue(const QString &queue)
+    // Lines an admin adds to the cupsd's configuration, in force once it
+    // restarted; cleanup() puts back what it was.
+    bool addToCupsConf(const QByteArray &lines)
     {
         QFile conf(cups.dir + QStringLiteral("/cupsd.conf"));
         if (!conf.open(QIODevice::ReadWrite))
             return false;
         unrestricted = conf.readAll();
-        conf.write("DefaultAuthType Basic\n<Location /printers/" + queue.toUtf8()
-                   + ">\n  AuthType Basic\n  Require user @SYSTEM\n  Order allow,deny\n  Allow all\n</Location>\n");
+        conf.write(lines);
         conf.close();
         return cups.restart();
+    }
+    // A queue's resources (its PPD, and IPP sent to it) kept for those users.
+    static QByteArray keptFor(const QString &queue, const QByteArray &users)
+    {
+        return "<Location /printers/" + queue.toUtf8() + ">\n  AuthType Default\n  Require user " + users
+            + "\n  Order allow,deny\n  Allow all\n</Location>\n";
+    }
+    // The queue behind a password, as an admin puts it there: its PPD asks
+    // for one, while IPP on "/" stays open, so it is still CUPS's queue.
+    bool restrictQueue(const QString &queue)
+    {
+        return addToCupsConf("DefaultAuthType Basic\n<Location /printers/" + queue.toUtf8()
+                             + ">\n  AuthType Basic\n  Require user @SYSTEM\n  Order allow,deny\n  Allow all\n"
+                               "</Location>\n");
     }
 
 private slots:
@@ -610,6 +625,59 @@ private slots:
         QCOMPARE(paneldriver::queueDefaults(colorQueue).value(QStringLiteral("Duplex")), QStringLiteral("DuplexTumble"));
     }
 
+    // Queues an admin keeps for some users, asked over the cupsd's local
+    // socket, as a desktop's CUPS is asked: there libcups's own requests are
+    // known by their peer credentials, asking nobody, and the panel's are
+    // too. The queue kept for the panel's user is listed as the maker's,
+    // picked with its options and applied; one kept for another user stays
+    // refused, left out quietly.
+    void queueKeptForItsUserOverTheLocalSocket()
+    {
+        QVERIFY2(session.freshUser(), session.whyNot());
+        const QByteArray socket = QFile::encodeName(cups.dir) + "/cups.sock";
+        const QByteArray user = cupsUser();
+        QVERIFY2(addToCupsConf("Listen " + socket + "\nDefaultAuthType Basic\n" + keptFor(officeQueue, user)
+                               + keptFor(colorQueue, user == "root" ? "nobody" : "root")),
+                 cups.whyNot.constData());
+        cupsSetServer(socket.constData());
+
+        // What libcups's own request loop gets on that socket, and lpstat.
+        http_t *http = httpConnect2(socket.constData(), ippPort(), nullptr, AF_UNSPEC, HTTP_ENCRYPTION_IF_REQUESTED, 1,
+                                    5000, nullptr);
+        QVERIFY2(http, cupsLastErrorString());
+        const auto libcupsGets = [&](const QString &queue) {
+            QTemporaryFile copy;
+            const QByteArray resource = "/printers/" + queue.toUtf8() + ".ppd";
+            return copy.open() ? cupsGetFd(http, resource.constData(), copy.handle()) : HTTP_STATUS_ERROR;
+        };
+        const http_status_t libcupsOffice = libcupsGets(officeQueue);
+        const http_status_t libcupsColor = libcupsGets(colorQueue);
+        httpClose(http);
+        QCOMPARE(libcupsOffice, HTTP_STATUS_OK);
+        QCOMPARE(libcupsColor, HTTP_STATUS_FORBIDDEN);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("CUPS_SERVER"), QString::fromUtf8(socket));
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        QProcess lpstat;
+        lpstat.setProcessEnvironment(environment);
+        lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-p")});
+        QVERIFY(lpstat.waitForFinished(30000));
+        const QString listed = QString::fromUtf8(lpstat.readAllStandardOutput());
+        QVERIFY2(lpstat.exitCode() == 0 && listed.contains(officeQueue) && listed.contains(colorQueue), qPrintable(listed));
+
+        BoxRecorder recorder;
+        ZelDialog dialog;
+        dialog.show();
+        QCOMPARE(paneldriver::listedPrinters(dialog), QStringList{officeQueue});
+        QCOMPARE(dialog.printerTab->findChild<PrinterTable *>()->placeholderText(), refusedQuietly(colorQueue));
+        QVERIFY(paneldriver::choosePrinterAndPage(dialog, officeQueue, dialog.generalTab));
+        QVERIFY(currentOptionStore && currentOptionStore->option(QStringLiteral("Duplex")));
+        paneldriver::clickChoice(dialog.generalTab->duplexGroup, QStringLiteral("Duplex"), QStringLiteral("DuplexTumble"));
+        dialog.buttonBox->button(QDialogButtonBox::Apply)->click();
+        QCOMPARE(recorder.boxes, QStringList{applied});
+        QCOMPARE(heldDuplex(), QStringLiteral("DuplexTumble"));
+    }
+
     // A listing that names a printer twice shows it once, as its first
     // naming gives it, and it is picked as any other.
     void listingThatNamesAPrinterTwice()
@@ -656,20 +724,27 @@ private slots:
     // handshake, as most do, or none: lpstat gets through it, and so does
     // the panel, from the start's listing to an Apply that CUPS takes and its
     // read-back. Asked in plain, the window learns at the first 426 and its
-    // later connections switch at once; told to, it encrypts from the start.
+    // later connections switch at once; told to require encryption, each
+    // connection switches before its first request; told to encrypt always,
+    // it does from the first byte.
     void serverThatRequiresEncryption_data()
     {
         QTest::addColumn<bool>("tickets");
-        QTest::addColumn<bool>("always");
-        QTest::newRow("upgrade after a 426, tickets") << true << false;
-        QTest::newRow("upgrade after a 426, no tickets") << false << false;
-        QTest::newRow("always encrypted, tickets") << true << true;
-        QTest::newRow("always encrypted, no tickets") << false << true;
+        QTest::addColumn<int>("encryption");
+        const int ifRequested = HTTP_ENCRYPTION_IF_REQUESTED;
+        QTest::newRow("upgrade after a 426, tickets") << true << ifRequested;
+        QTest::newRow("upgrade after a 426, no tickets") << false << ifRequested;
+        QTest::newRow("upgrade required, tickets") << true << int(HTTP_ENCRYPTION_REQUIRED);
+        QTest::newRow("upgrade required, no tickets") << false << int(HTTP_ENCRYPTION_REQUIRED);
+        QTest::newRow("always encrypted, tickets") << true << int(HTTP_ENCRYPTION_ALWAYS);
+        QTest::newRow("always encrypted, no tickets") << false << int(HTTP_ENCRYPTION_ALWAYS);
     }
     void serverThatRequiresEncryption()
     {
         QFETCH(bool, tickets);
-        QFETCH(bool, always);
+        QFETCH(int, encryption);
+        const bool always = encryption == HTTP_ENCRYPTION_ALWAYS;
+        const bool required = encryption == HTTP_ENCRYPTION_REQUIRED;
         QVERIFY2(session.freshUser(), session.whyNot());
         QTemporaryDir folder;
         const QString count = folder.filePath(QStringLiteral("count"));
@@ -683,7 +758,9 @@ private slots:
         QProcess lpstat;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("CUPS_SERVER"), QString::fromLatin1(front.server()));
-        environment.insert(QStringLiteral("CUPS_ENCRYPTION"), always ? QStringLiteral("Always") : QStringLiteral("IfRequested"));
+        environment.insert(QStringLiteral("CUPS_ENCRYPTION"), always     ? QStringLiteral("Always")
+                                                              : required ? QStringLiteral("Required")
+                                                                         : QStringLiteral("IfRequested"));
         environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
         lpstat.setProcessEnvironment(environment);
         lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-p")});
@@ -694,7 +771,7 @@ private slots:
         const int countedBefore = countedLines(count).size() - 1;
 
         cupsSetServer(front.server().constData());
-        cupsSetEncryption(always ? HTTP_ENCRYPTION_ALWAYS : HTTP_ENCRYPTION_IF_REQUESTED);
+        cupsSetEncryption(http_encryption_t(encryption));
         {
             ZelDialog dialog;
             dialog.show();
@@ -712,6 +789,8 @@ private slots:
                                             [](const QByteArray &line) { return line.startsWith("PLAIN"); }));
         if (always) {
             QVERIFY2(counted.contains("TLS") && !counted.contains("UPGRADE") && plain == 0, counted.join(' ').constData());
+        } else if (required) {
+            QVERIFY2(counted.contains("UPGRADE") && !counted.contains("TLS") && plain == 0, counted.join(' ').constData());
         } else {
             // Only the window's first request went in plain.
             QVERIFY2(counted.contains("UPGRADE") && plain == 1, counted.join(' ').constData());

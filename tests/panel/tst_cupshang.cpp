@@ -1,9 +1,10 @@
 // The panel while CUPS takes connections and never answers: a cupsd of this
 // test's own stopped with SIGSTOP, or in its place on its port a server that
 // accepts and stays silent, as a print server behind a dropping firewall
-// does. No action waits on it twice, the window shows before the queues are
-// listed and keeps working while the panel waits for CUPS, and once CUPS
-// answers again everything works without a restart. An answer that comes
+// does, also with the encryption the user asked for. No action waits on it
+// twice, the window shows before the queues are listed and keeps working
+// while the panel waits for CUPS, and once CUPS answers again everything
+// works without a restart. An answer that comes
 // slowly is an answer. And CUPS is asked for its list once per action, in
 // one request however many queues it has, and for no PPD of a queue an admin
 // has not changed since: what an Apply asks does not grow with the queues.
@@ -15,6 +16,7 @@
 #include "dialogsession.h"
 #include "fixturestore.h"
 #include "generaltab.h"
+#include "harnessserver.h"
 #include "koption.h"
 #include "lpadmin.h"
 #include "lpoptionscommand.h"
@@ -194,6 +196,7 @@ private:
     DialogSession session{QStringLiteral("tst-hang"), DialogSession::WithoutCups};
     OwnCups cups;
     QByteArray savedPath;
+    http_encryption_t savedEncryption = HTTP_ENCRYPTION_IF_REQUESTED;
     // Queues a test added or gave another PPD; cleanup() puts them back.
     QStringList addedQueues;
     bool officeChanged = false;
@@ -324,6 +327,7 @@ private slots:
         // Before any libcups call: libcups reads it once.
         qputenv("CUPS_SERVER", cups.server);
         savedPath = qgetenv("PATH");
+        savedEncryption = cupsEncryption();
     }
 
     void cleanup()
@@ -331,6 +335,7 @@ private slots:
         DialogSession::forgetState();
         // Back from a relay.
         cupsSetServer(cups.server.constData());
+        cupsSetEncryption(savedEncryption);
         qputenv("PATH", savedPath);
         QVERIFY2(cups.putBack(), cups.whyNot.constData());
         for (const QString &queue : QStringList(addedQueues)) {
@@ -385,6 +390,62 @@ private slots:
         QCOMPARE(recorder.boxes, QStringList{unreachableAtStart});
         QVERIFY(paneldriver::clickPrinter(dialog, officeQueue));
         QCOMPARE(paneldriver::pickedPrinter(dialog), paneldriver::pickedShowing(officeQueue));
+    }
+
+    // Encryption the user asked for (CUPS_ENCRYPTION Required, or Always),
+    // toward a server that took the listing and a pick through TLS and then
+    // takes connections and never answers: an option change, a pick and a
+    // start each end within the bounds of a connect and of a silence, as in
+    // plain, not at the end of libcups's own waits for the switch to TLS (a
+    // minute) or for its handshake (10 s).
+    void encryptionAskedForTowardASilentServer_data()
+    {
+        QTest::addColumn<int>("encryption");
+        QTest::newRow("Required") << int(HTTP_ENCRYPTION_REQUIRED);
+        QTest::newRow("Always") << int(HTTP_ENCRYPTION_ALWAYS);
+    }
+    void encryptionAskedForTowardASilentServer()
+    {
+        QFETCH(int, encryption);
+        QVERIFY2(session.freshUser(), session.whyNot());
+        // A connect may take a second, or the silence bound if longer; then
+        // the silence; and a margin for a busy machine.
+        const auto bound = [](const CupsAction::Bounds &bounds) {
+            return qMax(bounds.silenceMs, 1000) + bounds.silenceMs + 2000;
+        };
+        HarnessServer front;
+        QVERIFY2(front.start(QStringLiteral("tls-front.py"), {}, cups.port), qPrintable(front.errors()));
+        cupsSetServer(front.server().constData());
+        cupsSetEncryption(http_encryption_t(encryption));
+        BoxRecorder recorder;
+        QElapsedTimer clock;
+        std::unique_ptr<SilentServer> silent;
+        {
+            ZelDialog dialog;
+            dialog.show();
+            QVERIFY(paneldriver::choosePrinterAndPage(dialog, officeQueue, dialog.generalTab));
+            QCOMPARE(recorder.boxes, QStringList());
+            const quint16 port = front.port;
+            front.stop();
+            silent = std::make_unique<SilentServer>(port);
+            QVERIFY2(silent->isListening(), qPrintable(silent->errorString()));
+
+            clock.start();
+            paneldriver::clickChoice(dialog.generalTab->duplexGroup, QStringLiteral("Duplex"), QStringLiteral("DuplexTumble"));
+            QVERIFY2(clock.elapsed() < bound(CupsAction::optionChange), qPrintable(QString::number(clock.elapsed())));
+            QCOMPARE(recorder.boxes, QStringList());
+
+            clock.restart();
+            QVERIFY(paneldriver::clickPrinter(dialog, colorQueue));
+            QVERIFY2(clock.elapsed() < bound(CupsAction::userAction), qPrintable(QString::number(clock.elapsed())));
+            QCOMPARE(recorder.boxes, QStringList{unreachableOnSelect});
+        }
+        recorder.boxes.clear();
+        clock.restart();
+        ZelDialog dialog;
+        dialog.show();
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.boxes, QStringList{unreachableAtStart}, 20000);
+        QVERIFY2(clock.elapsed() < bound(CupsAction::userAction), qPrintable(QString::number(clock.elapsed())));
     }
 
     // cupsd stopped under a picked queue: an option change changes nothing

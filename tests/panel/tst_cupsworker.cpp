@@ -17,6 +17,7 @@
 #include "zeldialog.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSaveFile>
@@ -51,6 +52,8 @@ const QString applied = QStringLiteral("Success|Settings applied.");
 constexpr int hangGuardMs = 20000;
 // For what comes by itself (a listing, a program started), on a busy machine.
 constexpr int comesWithinMs = 60000;
+// A wait cancelled ends at once: this on a busy machine.
+constexpr int cancelEndsWithinMs = 3000;
 
 // Stands on a port in a cupsd's place: counts the connections it gets and
 // holds them without a word, or drops each at once as a stopped cupsd
@@ -379,17 +382,28 @@ private slots:
         QCOMPARE(table->item(0, 2)->text(), QStringLiteral("Idle"));
     }
 
+    void cancelEndsAWaitInAnotherThread_data()
+    {
+        QTest::addColumn<int>("encryption");
+        QTest::newRow("the destinations") << int(HTTP_ENCRYPTION_NEVER);
+        // Encryption the user asked for: the connection waits for the switch
+        // to TLS, or for its handshake, before any request.
+        QTest::newRow("the switch to TLS") << int(HTTP_ENCRYPTION_REQUIRED);
+        QTest::newRow("the handshake of TLS from the start") << int(HTTP_ENCRYPTION_ALWAYS);
+    }
+
     // A worker's action waits on a server that took its question and stays
     // silent, under a silence bound of a minute: cancelled from this
     // thread, its wait ends at once, unanswered.
     void cancelEndsAWaitInAnotherThread()
     {
+        QFETCH(int, encryption);
         Listener silent(0, Listener::Silent);
         QVERIFY2(silent.isListening(), qPrintable(silent.errorString()));
         CupsServer server;
         server.host = "127.0.0.1";
         server.port = silent.serverPort();
-        server.encryption = HTTP_ENCRYPTION_NEVER;
+        server.encryption = http_encryption_t(encryption);
         const std::shared_ptr<CupsAction::Shared> shared = CupsAction::prepare(CupsAction::Bounds{60000}, server);
 
         bool answered = true;
@@ -408,9 +422,13 @@ private slots:
         worker->start();
         QTRY_VERIFY_WITH_TIMEOUT(silent.heardRequest(), hangGuardMs);
 
+        QElapsedTimer sinceCancel;
+        sinceCancel.start();
         CupsAction::cancel(shared);
         QTRY_VERIFY_WITH_TIMEOUT(worker->isFinished(), hangGuardMs);
         worker->wait();
+        // Not at the end of one of libcups's own waits (10 s for a handshake).
+        QVERIFY2(sinceCancel.elapsed() < cancelEndsWithinMs, qPrintable(QString::number(sinceCancel.elapsed())));
         QVERIFY(!got);
         QVERIFY(!answered);
     }
