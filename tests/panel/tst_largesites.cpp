@@ -21,6 +21,7 @@
 #include "paneldriver.h"
 #include "printertab.h"
 #include "processrunner.h"
+#include "queueppd.h"
 #include "zeldialog.h"
 
 #include <QCryptographicHash>
@@ -71,6 +72,8 @@ private:
     QString countPath;
     QString mostOpenPath;
     QStringList changed;
+    // When cleanup last put a changed queue's PPD back.
+    QElapsedTimer restoredAt;
     bool classMade = false;
 
     // The relay in front of the cupsd, each answer held a little so that the
@@ -167,6 +170,8 @@ private slots:
         for (const QString &queue : qAsConst(changed))
             QVERIFY(lpadmin::withPpd(queue, queue == otherMaker ? QStringLiteral("cups-generic.ppd")
                                                           : QStringLiteral("cups-office.ppd")));
+        if (!changed.isEmpty())
+            restoredAt.start();
         changed.clear();
     }
 
@@ -418,6 +423,11 @@ private slots:
     void switchBackAsksWithItsStamp()
     {
         QVERIFY2(session.freshUser(), session.whyNot());
+        // A PPD changed within the stamp's margin is fetched once more by
+        // design: the queues here must have been changed longer ago.
+        const qint64 marginMs = (QueuePpd::stampMarginSeconds + 1) * 1000;
+        if (restoredAt.isValid() && restoredAt.elapsed() < marginMs)
+            QTest::qWait(int(marginMs - restoredAt.elapsed()));
         const QString queue = makerNames.at(0);
         const QString other = makerNames.at(1);
         ZelDialog dialog;
