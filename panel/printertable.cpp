@@ -182,10 +182,19 @@ void PrinterTable::paintEvent(QPaintEvent *event)
 {
     QTableWidget::paintEvent(event);
     QPainter painter(viewport());
-    if (rowCount() == 0 && !placeholder.isEmpty()) {
+    if (!placeholder.isEmpty()) {
         painter.setPen(palette().color(QPalette::PlaceholderText));
-        painter.drawText(QRectF(viewport()->rect()).adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
-                         placeholder);
+        if (rowCount() == 0) {
+            painter.drawText(QRectF(viewport()->rect()).adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
+                             placeholder);
+        } else {
+            // Beside rows it stands below the last one, where it fits.
+            const int last = rowCount() - 1;
+            const int top = rowViewportPosition(last) + rowHeight(last) + 6;
+            const QRectF below = QRectF(viewport()->rect()).adjusted(8, top, -8, -4);
+            if (below.height() >= fontMetrics().height())
+                painter.drawText(below, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, placeholder);
+        }
     }
     if (!hasFocus())
         return;

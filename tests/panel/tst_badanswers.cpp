@@ -614,7 +614,13 @@ private slots:
         dialog.show();
         QCOMPARE(paneldriver::listedPrinters(dialog), QStringList{colorQueue});
         QCOMPARE(recorder.boxes, QStringList());
-        QCOMPARE(dialog.printerTab->findChild<PrinterTable *>()->placeholderText(), refusedQuietly(officeQueue));
+        PrinterTable *table = dialog.printerTab->findChild<PrinterTable *>();
+        QCOMPARE(table->placeholderText(), refusedQuietly(officeQueue));
+        // Shown below the listed queue, not only in an empty table.
+        const QImage said = table->viewport()->grab().toImage();
+        table->setPlaceholderText(QString());
+        QVERIFY(table->viewport()->grab().toImage() != said);
+        table->setPlaceholderText(refusedQuietly(officeQueue));
         const QHash<QString, MakerAnswer> kept =
             MakerAnswerFile::read(MakerAnswerFile::path()).value(CupsServer::current().key());
         QCOMPARE(kept.keys(), QStringList{colorQueue});
