@@ -139,7 +139,7 @@ Fetched fetchVerdict(CupsAction &action, const QString &queue)
         return Fetched::Failed;
     // That queue's alone (a printer an admin put behind a password): nothing
     // is known of its maker, and the others are read on.
-    if (queuePpd.refused)
+    if (queuePpd.refused())
         return Fetched::Refused;
     if (queuePpd.copyFailed)
         return Fetched::CopyFailed;

@@ -151,7 +151,6 @@ void QueuePpd::fetch(CupsAction &action, const QString &queue, PpdStamp known, c
     // A refusal of this PPD alone: the action goes on (Apply still runs
     // lpoptions, a listing reads the other queues).
     if (answer.refusal != CupsRefusal::None) {
-        refused = true;
         refusal = answer.refusal;
         bytes.clear();
         return;
@@ -217,19 +216,17 @@ QueuePpd::~QueuePpd()
 
 void QueuePpd::takeOutcome(const CupsAction &action)
 {
-    if (action.outcome() == CupsOutcome::Refused) {
-        refused = true;
+    if (action.outcome() == CupsOutcome::Refused)
         refusal = action.refusal();
-    } else {
+    else
         unanswered = true;
-    }
 }
 
 CupsOutcome QueuePpd::outcome() const
 {
     if (unanswered)
         return CupsOutcome::NoAnswer;
-    if (refused)
+    if (refused())
         return CupsOutcome::Refused;
     if (notPpd)
         return CupsOutcome::NotPpd;

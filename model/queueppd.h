@@ -69,10 +69,10 @@ public:
     PpdStamp stamp;
     // No PPD because CUPS gave no answer, not because the queue has none.
     bool unanswered = false;
-    // No PPD because CUPS refused to hand it out: this queue's PPD alone,
-    // or the action's listing before it.
-    bool refused = false;
+    // Why there is no PPD when CUPS refused to hand it out: this queue's
+    // PPD alone, or the action's listing before it.
     CupsRefusal refusal = CupsRefusal::None;
+    bool refused() const { return refusal != CupsRefusal::None; }
     // CUPS answered 200 with something that is no PPD, or one over the cap:
     // nothing is known of the queue's maker either.
     bool notPpd = false;

@@ -73,7 +73,7 @@ LpoptionsCommand::Outcome LpoptionsCommand::apply(CupsAction &action, OptionStor
         const QueuePpd queuePpd(action, queueName, known);
         if (queuePpd.unanswered)
             return Outcome::Unanswered;
-        if (queuePpd.refused) {
+        if (queuePpd.refused()) {
             if (refusal)
                 *refusal = queuePpd.refusal;
             return Outcome::Refused;

@@ -202,6 +202,23 @@ private:
         QVERIFY2(relay.start(QStringLiteral("cups-relay.py"), arguments, cups.port), qPrintable(relay.errors()));
         cupsSetServer(relay.server().constData());
     }
+    // The listing dribbled by the relay (a byte every that many seconds,
+    // its requests counted in count) behind the TLS front started with
+    // those arguments, which libcups's server in this thread then names.
+    // Empty, or what the one that did not start said.
+    QString dribbleListingBehindFront(const QString &count, const QString &every, const QStringList &frontArguments,
+                                      HarnessServer &front)
+    {
+        if (!relay.start(QStringLiteral("cups-relay.py"),
+                         {QStringLiteral("--count"), count, QStringLiteral("--bad"),
+                          QStringLiteral("ipp:CUPS-Get-Printers=dribble:") + every},
+                         cups.port))
+            return relay.errors();
+        if (!front.start(QStringLiteral("tls-front.py"), frontArguments, relay.port))
+            return front.errors();
+        cupsSetServer(front.server().constData());
+        return QString();
+    }
     QStringList copiesLeft() const { return QDir(copies.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
     // What CUPS holds for the queue's Duplex, asked of cupsd itself.
     static QString heldDuplex() { return paneldriver::queueDefaults(officeQueue).value(QStringLiteral("Duplex")); }
@@ -219,18 +236,17 @@ private:
         return cups.restart();
     }
     // A queue's resources (its PPD, and IPP sent to it) kept for those users.
-    static QByteArray keptFor(const QString &queue, const QByteArray &users)
+    static QByteArray keptFor(const QString &queue, const QByteArray &users,
+                              const QByteArray &authType = QByteArrayLiteral("Default"))
     {
-        return "<Location /printers/" + queue.toUtf8() + ">\n  AuthType Default\n  Require user " + users
+        return "<Location /printers/" + queue.toUtf8() + ">\n  AuthType " + authType + "\n  Require user " + users
             + "\n  Order allow,deny\n  Allow all\n</Location>\n";
     }
     // The queue behind a password, as an admin puts it there: its PPD asks
     // for one, while IPP on "/" stays open, so it is still CUPS's queue.
     bool restrictQueue(const QString &queue)
     {
-        return addToCupsConf("DefaultAuthType Basic\n<Location /printers/" + queue.toUtf8()
-                             + ">\n  AuthType Basic\n  Require user @SYSTEM\n  Order allow,deny\n  Allow all\n"
-                               "</Location>\n");
+        return addToCupsConf("DefaultAuthType Basic\n" + keptFor(queue, "@SYSTEM", "Basic"));
     }
 
 private slots:
@@ -816,16 +832,10 @@ private slots:
         QFETCH(bool, tickets);
         QTemporaryDir folder;
         const QString count = folder.filePath(QStringLiteral("count"));
-        QVERIFY2(relay.start(QStringLiteral("cups-relay.py"),
-                             {QStringLiteral("--count"), count, QStringLiteral("--bad"),
-                              QStringLiteral("ipp:CUPS-Get-Printers=dribble:0.05")},
-                             cups.port),
-                 qPrintable(relay.errors()));
         HarnessServer front;
-        QVERIFY2(front.start(QStringLiteral("tls-front.py"),
-                             tickets ? QStringList() : QStringList{QStringLiteral("--no-tickets")}, relay.port),
-                 qPrintable(front.errors()));
-        cupsSetServer(front.server().constData());
+        const QString failed = dribbleListingBehindFront(
+            count, QStringLiteral("0.05"), tickets ? QStringList() : QStringList{QStringLiteral("--no-tickets")}, front);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
         const int deadlineMs = 1500;
         CupsAction::limitAnswerTime(deadlineMs);
 
@@ -848,14 +858,9 @@ private slots:
         QVERIFY2(session.freshUser(), session.whyNot());
         QTemporaryDir folder;
         const QString count = folder.filePath(QStringLiteral("count"));
-        QVERIFY2(relay.start(QStringLiteral("cups-relay.py"),
-                             {QStringLiteral("--count"), count, QStringLiteral("--bad"),
-                              QStringLiteral("ipp:CUPS-Get-Printers=dribble:0.5")},
-                             cups.port),
-                 qPrintable(relay.errors()));
         HarnessServer front;
-        QVERIFY2(front.start(QStringLiteral("tls-front.py"), {}, relay.port), qPrintable(front.errors()));
-        cupsSetServer(front.server().constData());
+        const QString failed = dribbleListingBehindFront(count, QStringLiteral("0.5"), {}, front);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
         // The answers the relay began to dribble so far.
         const auto dribbled = [&]() {
             QFile file(count);
