@@ -221,6 +221,25 @@ class KeyboardTest : public QObject
         return !lpoptions.exists() || lpoptions.remove();
     }
 
+    // The name typed letter by letter into the focused widget, the pauses
+    // (cycled) between them; false, at once, when the time between two
+    // letters reached the keyboard search's interval.
+    bool typedAtPace(const QString &typed, const QList<int> &pauses)
+    {
+        const int interval = QApplication::keyboardInputInterval();
+        QElapsedTimer sinceLast;
+        for (int i = 0; i < typed.size(); ++i) {
+            if (i > 0) {
+                QTest::qWait(pauses.at((i - 1) % pauses.size()));
+                if (sinceLast.elapsed() >= interval)
+                    return false;
+            }
+            typeText(typed.mid(i, 1));
+            sinceLast.start();
+        }
+        return true;
+    }
+
     // The listed queues that have a settings file.
     QStringList queuesWithSettings() const
     {
@@ -611,28 +630,28 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, rested);
         QFETCH(QList<int>, pauses);
-        QVERIFY(forgetLpoptions());
-        QVERIFY(open());
         QStringList withSettings{rested};
-        if (!clicked.isEmpty()) {
-            // Its pick writes nothing then.
-            QVERIFY(storedsettings::write(session.settingsPath(clicked), {"TPX_enabled=OFF"}));
-            QVERIFY(paneldriver::clickPrinter(*dialog, clicked));
-            QCOMPARE(paneldriver::pickedPrinter(*dialog), paneldriver::pickedShowing(clicked));
+        if (!clicked.isEmpty())
             withSettings << clicked;
-        }
-        QCOMPARE(describe(focused()), describe(table()));
-        const int interval = QApplication::keyboardInputInterval();
-        QElapsedTimer sinceLast;
-        for (int i = 0; i < typed.size(); ++i) {
-            if (i > 0) {
-                QTest::qWait(pauses.at((i - 1) % pauses.size()));
-                // A machine that held the test past the interval began a new name.
-                QVERIFY2(sinceLast.elapsed() < interval,
-                         qPrintable(QStringLiteral("%1 ms between two letters").arg(sinceLast.elapsed())));
+        // A busy machine may hold the test past the keyboard search's
+        // interval between two letters, which begins a new name: that try
+        // says nothing, and the row is typed again from the start.
+        constexpr int tries = 3;
+        for (int attempt = 1;; ++attempt) {
+            QVERIFY(forgetLpoptions());
+            QVERIFY(open());
+            if (!clicked.isEmpty()) {
+                // Its pick writes nothing then.
+                QVERIFY(storedsettings::write(session.settingsPath(clicked), {"TPX_enabled=OFF"}));
+                QVERIFY(paneldriver::clickPrinter(*dialog, clicked));
+                QCOMPARE(paneldriver::pickedPrinter(*dialog), paneldriver::pickedShowing(clicked));
             }
-            typeText(typed.mid(i, 1));
-            sinceLast.start();
+            QCOMPARE(describe(focused()), describe(table()));
+            if (typedAtPace(typed, pauses))
+                break;
+            QVERIFY2(attempt < tries, "every try was held past the keyboard search's interval between two letters");
+            cleanup();
+            init();
         }
         QTRY_COMPARE(paneldriver::pickedPrinter(*dialog), paneldriver::pickedShowing(rested));
         withSettings.sort();
