@@ -412,11 +412,16 @@ private slots:
         paneldriver::clickChoice(dialog.generalTab->duplexGroup, QStringLiteral("Duplex"), QStringLiteral("DuplexTumble"));
         CupsAction::limitAnswerTime(1500);
         useRelay({QStringLiteral("ipp:Get-Printer-Attributes=ipp-swell")}, true);
+        // Its growth, not the whole: a sanitizer build holds far more from
+        // the start. 250 MB on the 50 MB the panel holds is the peak of
+        // about 300 MB it must stay under.
         QVERIFY(memorywatch::resetPeak());
+        const qint64 before = memorywatch::residentBytes();
         dialog.buttonBox->button(QDialogButtonBox::Apply)->click();
-        const qint64 peak = memorywatch::peakBytes();
+        const qint64 growth = memorywatch::peakBytes() - before;
         QCOMPARE(recorder.boxes, QStringList{savedButUnconfirmed});
-        QVERIFY2(peak > 0 && peak < qint64(300) << 20, qPrintable(QStringLiteral("peak %1 MB").arg(peak >> 20)));
+        QVERIFY2(before > 0 && growth < qint64(250) << 20,
+                 qPrintable(QStringLiteral("grew %1 MB").arg(growth >> 20)));
         QCOMPARE(heldDuplex(), QStringLiteral("DuplexTumble"));
         QCOMPARE(storedsettings::read(settings).value(QStringLiteral("Duplex")), QStringLiteral("DuplexTumble"));
     }

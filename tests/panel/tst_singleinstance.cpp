@@ -223,11 +223,16 @@ private slots:
     // start takes them over.
     void killedPanelBlocksNothing()
     {
+        const auto lockAndSocket = [&]() {
+            return QDir(runtime->path()).entryList({QStringLiteral("halvane-*")}, QDir::System | QDir::Files).size();
+        };
         const auto one = startPanel(QStringLiteral(":43"));
         QTRY_VERIFY_WITH_TIMEOUT(lockHolders().contains(one->processId()), 20000);
+        // The lock comes before the socket: a busy machine shows the gap.
+        QTRY_COMPARE_WITH_TIMEOUT(lockAndSocket(), 2, 20000);
         one->kill();
         QVERIFY(one->waitForFinished(10000));
-        QCOMPARE(QDir(runtime->path()).entryList({QStringLiteral("halvane-*")}, QDir::System | QDir::Files).size(), 2);
+        QCOMPARE(lockAndSocket(), 2);
 
         const auto two = startPanel(QStringLiteral(":43"));
         QTRY_VERIFY_WITH_TIMEOUT(lockHolders().contains(two->processId()), 20000);
